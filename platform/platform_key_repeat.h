@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes a held key repeat as presses only, without a release before each press.
+void platformUsePressOnlyKeyRepeat();

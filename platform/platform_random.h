@@ -1,0 +1,11 @@
+#pragma once
+
+// The Windows runtime's generator: draws 0..32767, starting state 1, so draws
+// made before any seeding are the same on every run.
+constexpr int PLATFORM_RAND_MAX = 32767;
+int platformRand();
+void platformSrand(unsigned int seed);
+
+// Seam for tests: a source of scripted draws; nullptr restores the generator.
+using PlatformRandSource = int (*)();
+void platformSetRandSource(PlatformRandSource source);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The interface every application derives from; every hook does nothing by default.
+class ofBaseApp {
+public:
+    virtual ~ofBaseApp() = default;
+
+    virtual void setup() {}
+    virtual void update() {}
+    virtual void draw() {}
+    virtual void exit() {}
+    virtual void windowResized(int, int) {}
+    virtual void keyPressed(int) {}
+    virtual void keyReleased(int) {}
+    virtual void mouseMoved(int, int) {}
+    virtual void mouseDragged(int, int, int) {}
+    virtual void mousePressed(int, int, int) {}
+    virtual void mouseReleased() {}
+    virtual void mouseReleased(int, int, int) {}
+    // Sound input arriving and output wanted; nothing calls them yet.
+    virtual void audioHookA(float*, int, int) {}
+    virtual void audioHookB(float*, int, int) {}
+
+    int mouseX = 0;
+    int mouseY = 0;
+};

@@ -398,7 +398,7 @@ TEST_F(ImageTest, DrawingFollowsTheTextureSwitch) {
     ofImage image;
     image.allocate(40, 30, OF_TYPE_COLOUR);
     auto polygonsOf = [](const std::function<void()>& draw) {
-        return itemsWithToken(captureFeedback(draw), GL_POLYGON_TOKEN);
+        return itemsWithToken(captureFeedback(draw).items, GL_POLYGON_TOKEN);
     };
     const auto drawn = polygonsOf([&] { image.draw(10, 20); });
     ASSERT_FALSE(drawn.empty());

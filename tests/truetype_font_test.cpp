@@ -171,8 +171,8 @@ TEST_F(FontTest, FullTableDrawsHighCodes) {
 }
 
 TEST_F(FontTest, DrawTextStepsLinesByTheFloatSpacing) {
-    const auto polygons =
-        itemsWithToken(captureFeedback([&] { font.drawText("A\nA", 100, 200); }), GL_POLYGON_TOKEN);
+    const auto polygons = itemsWithToken(
+        captureFeedback([&] { font.drawText("A\nA", 100, 200); }).items, GL_POLYGON_TOKEN);
     ASSERT_EQ(polygons.size(), 4u);  // two triangles a glyph
     const float firstTop = polygons[0].vertices[0].y;
     const float secondTop = polygons[2].vertices[0].y;

@@ -14,7 +14,9 @@ unsigned loopMode(bool looping) {
 
 }  // namespace
 
-ofSoundPlayer::~ofSoundPlayer() { unloadFile(); }
+ofSoundPlayer::~ofSoundPlayer() {
+    unloadFile();
+}
 
 void ofSoundPlayer::loadFile(std::string fileName, bool stream) {
     fileName = ofResolveDataPath(fileName, false);
@@ -64,7 +66,9 @@ void ofSoundPlayer::play() {
     platformSoundUpdate(ofSoundGetSystem());
 }
 
-void ofSoundPlayer::stop() { platformChannelStop(channel); }
+void ofSoundPlayer::stop() {
+    platformChannelStop(channel);
+}
 
 bool ofSoundPlayer::channelPlaying() {
     bool playing = false;
@@ -107,7 +111,9 @@ void ofSoundPlayer::setPaused(bool value) {
     }
 }
 
-void ofSoundPlayer::setOverlapping(bool value) { overlapping = value; }
+void ofSoundPlayer::setOverlapping(bool value) {
+    overlapping = value;
+}
 
 void ofSoundPlayer::setPosition(float fraction) {
     if (!loaded || !channelPlaying()) {
@@ -130,4 +136,6 @@ float ofSoundPlayer::getPosition() {
     return length == 0 ? 0 : static_cast<float>(position) / length;
 }
 
-bool ofSoundPlayer::isPlaying() { return loaded && channelPlaying(); }
+bool ofSoundPlayer::isPlaying() {
+    return loaded && channelPlaying();
+}

@@ -7,7 +7,7 @@
 
 // One loaded sound, played on the shared sound system (ofSoundSystem.h).
 class ofSoundPlayer {
-public:
+  public:
     ofSoundPlayer() = default;
     virtual ~ofSoundPlayer();
 
@@ -43,7 +43,7 @@ public:
     PlatformChannel channel;
     PlatformSound sound;
 
-private:
+  private:
     bool channelPlaying();
     void releaseSound();
 };

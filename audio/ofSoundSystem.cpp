@@ -44,4 +44,6 @@ void ofSoundCloseSystem() {
     }
 }
 
-PlatformSoundSystem ofSoundGetSystem() { return ofSoundSystem; }
+PlatformSoundSystem ofSoundGetSystem() {
+    return ofSoundSystem;
+}

@@ -84,10 +84,9 @@ void ofQtFindVideoMedia(PlatformMovie* movie, PlatformMedia** media,
                         PlatformMediaHandler** handler) {
     *media = nullptr;
     *handler = nullptr;
-    PlatformTrack* track =
-        platformMovieFindTrack(movie, 1, VIDEO_FRAME_RATE,
-                               PLATFORM_MOVIE_TRACK_BY_CHARACTERISTIC |
-                                   PLATFORM_MOVIE_TRACK_ENABLED_ONLY);
+    PlatformTrack* track = platformMovieFindTrack(
+        movie, 1, VIDEO_FRAME_RATE,
+        PLATFORM_MOVIE_TRACK_BY_CHARACTERISTIC | PLATFORM_MOVIE_TRACK_ENABLED_ONLY);
     if (!track) {
         return;
     }
@@ -113,8 +112,7 @@ PlatformMovieError ofQtMpegFrameRate(PlatformMediaHandler* handler, PlatformFixe
     return error;
 }
 
-void ofCopyArgbToRgb(const unsigned char* source, unsigned char* target, int width,
-                     int height) {
+void ofCopyArgbToRgb(const unsigned char* source, unsigned char* target, int width, int height) {
     for (int y = 0; y < height; ++y) {
         unsigned char* row = target + static_cast<size_t>(y) * width * 3;
         for (int x = 0; x < width; ++x) {
@@ -126,8 +124,7 @@ void ofCopyArgbToRgb(const unsigned char* source, unsigned char* target, int wid
     }
 }
 
-bool ofQtUpdateEventFilter(void*, const PlatformEventRecord* event, int16_t*,
-                           uint32_t reference) {
+bool ofQtUpdateEventFilter(void*, const PlatformEventRecord* event, int16_t*, uint32_t reference) {
     if (event->what != PLATFORM_MOVIE_UPDATE_EVENT || event->message != reference) {
         return false;
     }

@@ -23,7 +23,9 @@ int32_t readMedia(PlatformMedia* media, int32_t PlatformMedia::*field) {
 
 }  // namespace
 
-void platformMovieSetRuntime(PlatformMovieRuntime* replacement) { runtime = replacement; }
+void platformMovieSetRuntime(PlatformMovieRuntime* replacement) {
+    runtime = replacement;
+}
 
 PlatformMovieError platformMovieInitialise(int32_t flags) {
     return runtime ? runtime->initialise(flags) : PLATFORM_MOVIE_NO_RUNTIME;
@@ -75,7 +77,9 @@ PlatformTrack* platformMovieFindTrack(PlatformMovie* movie, int index, uint32_t 
     return nullptr;
 }
 
-PlatformMedia* platformTrackMedia(PlatformTrack* track) { return track ? track->media : nullptr; }
+PlatformMedia* platformTrackMedia(PlatformTrack* track) {
+    return track ? track->media : nullptr;
+}
 
 PlatformMediaHandler* platformMediaGetHandler(PlatformMedia* media) {
     return media ? media->handler : nullptr;
@@ -120,6 +124,10 @@ int32_t platformMediaTimeScale(PlatformMedia* media) {
     return readMedia(media, &PlatformMedia::timeScale);
 }
 
-PlatformMovieError platformMovieLastError() { return lastError; }
+PlatformMovieError platformMovieLastError() {
+    return lastError;
+}
 
-double platformFixedToDouble(PlatformFixed value) { return value / 65536.0; }
+double platformFixedToDouble(PlatformFixed value) {
+    return value / 65536.0;
+}

@@ -60,7 +60,7 @@ struct PlatformEventRecord {
 
 // The toolkit's runtime, with the windows it updates.
 class PlatformMovieRuntime {
-public:
+  public:
     virtual ~PlatformMovieRuntime() = default;
     virtual PlatformMovieError initialise(int32_t flags) = 0;
     virtual PlatformMovieError enterToolbox() = 0;

@@ -264,13 +264,13 @@ int platformSoundGetSpectrum(PlatformSoundSystem system, float* values, int coun
         return PLATFORM_SOUND_NOT_INITIALISED;
     }
     const bool powerOfTwo = count > 0 && (count & (count - 1)) == 0;
-    if (!powerOfTwo || count < PLATFORM_SOUND_MIN_SPECTRUM ||
-        count > PLATFORM_SOUND_MAX_SPECTRUM || windowType != PLATFORM_SOUND_WINDOW_HANNING) {
+    if (!powerOfTwo || count < PLATFORM_SOUND_MIN_SPECTRUM || count > PLATFORM_SOUND_MAX_SPECTRUM ||
+        windowType != PLATFORM_SOUND_WINDOW_HANNING) {
         return PLATFORM_SOUND_INVALID_PARAMETER;
     }
     state->window.resize(2 * count);
-    const int result = platformSoundGetOutput(system, state->window.data(), 2 * count,
-                                              channelOffset);
+    const int result =
+        platformSoundGetOutput(system, state->window.data(), 2 * count, channelOffset);
     if (result == PLATFORM_SOUND_OK) {
         platformAnalyseSpectrum(state->window.data(), 2 * count, values, state->work);
     }
@@ -395,4 +395,6 @@ int platformChannelGetPosition(PlatformChannel channel, uint32_t* position, unsi
     });
 }
 
-void platformSoundSetSpectrumSource(PlatformSpectrumSource source) { spectrumSource = source; }
+void platformSoundSetSpectrumSource(PlatformSpectrumSource source) {
+    spectrumSource = source;
+}

@@ -86,6 +86,5 @@ int platformChannelSetPosition(PlatformChannel channel, uint32_t position, unsig
 int platformChannelGetPosition(PlatformChannel channel, uint32_t* position, unsigned unit);
 
 // Seam for tests: a source of scripted spectrum values; nullptr restores the analysis.
-using PlatformSpectrumSource = int (*)(float* values, int count, int channelOffset,
-                                       int windowType);
+using PlatformSpectrumSource = int (*)(float* values, int count, int channelOffset, int windowType);
 void platformSoundSetSpectrumSource(PlatformSpectrumSource source);

@@ -37,8 +37,7 @@ bool settlePosition(PlatformChannelState& channel) {
 
 }  // namespace
 
-bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float* mix,
-                        int frames) {
+bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float* mix, int frames) {
     if (!settlePosition(channel)) {
         return false;
     }

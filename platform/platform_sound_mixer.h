@@ -21,15 +21,14 @@ struct PlatformChannelState {
 
 // Adds frames output frames of the channel into mix (stereo, interleaved), scaled by
 // masterVolume. Returns false once a channel that does not loop has played to its end.
-bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float* mix,
-                        int frames);
+bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float* mix, int frames);
 
 // Moves the channel on by frames output frames without mixing them.
 bool platformSkipChannel(PlatformChannelState& channel, uint64_t frames);
 
 // The last HISTORY_FRAMES stereo frames of the output.
 class PlatformOutputHistory {
-public:
+  public:
     static constexpr int HISTORY_FRAMES = 16384;
 
     PlatformOutputHistory() : frames_(2 * HISTORY_FRAMES, 0.0f) {}
@@ -37,7 +36,7 @@ public:
     // The last count samples of one channel (0 left, 1 right), oldest first.
     void read(float* samples, int count, int channelOffset) const;
 
-private:
+  private:
     std::vector<float> frames_;
     int next_ = 0;
 };

@@ -41,10 +41,9 @@ bool parseFormat(const unsigned char* chunk, uint32_t size, WavFormat& format) {
         }
         format.tag = readLittle(chunk + 24, 2);
     }
-    const bool integer = format.tag == FORMAT_PCM && (format.bitsPerSample == 8 ||
-                                                      format.bitsPerSample == 16 ||
-                                                      format.bitsPerSample == 24 ||
-                                                      format.bitsPerSample == 32);
+    const bool integer =
+        format.tag == FORMAT_PCM && (format.bitsPerSample == 8 || format.bitsPerSample == 16 ||
+                                     format.bitsPerSample == 24 || format.bitsPerSample == 32);
     const bool floating = format.tag == FORMAT_FLOAT && format.bitsPerSample == 32;
     return (integer || floating) && (format.channels == 1 || format.channels == 2) &&
            format.sampleRate > 0;

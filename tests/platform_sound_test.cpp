@@ -7,12 +7,15 @@
 #include "platform_clock.h"
 #include "platform_sound.h"
 #include "platform_wav.h"
+#include "scratch_dir.h"
 #include "sound_files.h"
 
 namespace {
 
 uint32_t fakeNow = 0;
-uint32_t fakeClock() { return fakeNow; }
+uint32_t fakeClock() {
+    return fakeNow;
+}
 
 // ---- WAV decoding
 
@@ -32,11 +35,11 @@ TEST(WavDecoding, ReadsEveryUncompressedFormat) {
         {"32-bit float", {44100, 1, 32, 3}, 0.0f},
         {"extensible 16-bit", {44100, 2, 16, 0xFFFE}, 1e-4f},
     };
-    TempDir dir;
+    ScratchDir dir;
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlatformWav wav;
-        ASSERT_TRUE(platformReadWav(writeWav(dir.path("a.wav"), c.spec, samples), wav));
+        ASSERT_TRUE(platformReadWav(writeWav(dir.file("a.wav"), c.spec, samples), wav));
         EXPECT_EQ(wav.sampleRate, c.spec.sampleRate);
         EXPECT_EQ(wav.channels, c.spec.channels);
         EXPECT_EQ(wav.frameCount(), samples.size() / c.spec.channels);
@@ -47,20 +50,18 @@ TEST(WavDecoding, ReadsEveryUncompressedFormat) {
     }
 }
 
-std::vector<uint8_t> withByte(std::vector<uint8_t> bytes, size_t at, uint8_t value) {
+std::string withByte(std::string bytes, size_t at, char value) {
     bytes[at] = value;
     return bytes;
 }
 
 TEST(WavDecoding, RefusesWhatItCannotPlayAndKeepsTheTarget) {
-    const std::vector<uint8_t> good = wavBytes({}, {0.1f, 0.2f});
+    const std::string good = wavBytes({}, {0.1f, 0.2f});
     // Offsets: 20 format tag, 22 channels, 34 bits per sample, 36 "data".
-    std::vector<uint8_t> dataFirst(good.begin(), good.begin() + 12);
-    dataFirst.insert(dataFirst.end(), good.begin() + 36, good.end());
-    dataFirst.insert(dataFirst.end(), good.begin() + 12, good.begin() + 36);
+    const std::string dataFirst = good.substr(0, 12) + good.substr(36) + good.substr(12, 24);
     const struct {
         const char* name;
-        std::vector<uint8_t> bytes;
+        std::string bytes;
     } cases[] = {
         {"empty file", {}},
         {"not RIFF", withByte(good, 0, 'X')},
@@ -69,36 +70,36 @@ TEST(WavDecoding, RefusesWhatItCannotPlayAndKeepsTheTarget) {
         {"three channels", withByte(good, 22, 3)},
         {"12-bit", withByte(good, 34, 12)},
         {"data before format", dataFirst},
-        {"format cut short", std::vector<uint8_t>(good.begin(), good.begin() + 30)},
-        {"no data chunk", std::vector<uint8_t>(good.begin(), good.begin() + 36)},
+        {"format cut short", good.substr(0, 30)},
+        {"no data chunk", good.substr(0, 36)},
     };
-    TempDir dir;
+    ScratchDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(dir.path("bad.wav"), c.bytes);
+        writeFileBytes(dir.file("bad.wav"), c.bytes);
         PlatformWav wav;
         wav.sampleRate = 7;
-        EXPECT_FALSE(platformReadWav(dir.path("bad.wav"), wav));
+        EXPECT_FALSE(platformReadWav(dir.file("bad.wav"), wav));
         EXPECT_EQ(wav.sampleRate, 7);
     }
     PlatformWav wav;
-    EXPECT_FALSE(platformReadWav(dir.path("missing.wav"), wav));
+    EXPECT_FALSE(platformReadWav(dir.file("missing.wav"), wav));
 }
 
 TEST(WavDecoding, DataCutShortKeepsTheWholeFrames) {
-    std::vector<uint8_t> bytes = wavBytes({44100, 2, 16, 1}, {0.5f, -0.5f, 0.25f, -0.25f});
+    std::string bytes = wavBytes({44100, 2, 16, 1}, {0.5f, -0.5f, 0.25f, -0.25f});
     bytes.resize(bytes.size() - 3);
-    TempDir dir;
-    writeBytes(dir.path("cut.wav"), bytes);
+    ScratchDir dir;
+    writeFileBytes(dir.file("cut.wav"), bytes);
     PlatformWav wav;
-    ASSERT_TRUE(platformReadWav(dir.path("cut.wav"), wav));
+    ASSERT_TRUE(platformReadWav(dir.file("cut.wav"), wav));
     EXPECT_EQ(wav.frameCount(), 1u);
 }
 
 // ---- Mixing on the clock
 
 class SoundSystem : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakeNow = 1000;
         platformSetClockSource(fakeClock);
@@ -113,7 +114,7 @@ protected:
 
     PlatformSound load(const std::vector<float>& samples, WavSpec spec = {}) {
         PlatformSound sound;
-        const std::string path = writeWav(dir.path("s.wav"), spec, samples);
+        const std::string path = writeWav(dir.file("s.wav"), spec, samples);
         EXPECT_EQ(platformSoundCreateSound(system, path.c_str(), PLATFORM_SOUND_SOFTWARE, &sound),
                   PLATFORM_SOUND_OK);
         return sound;
@@ -141,7 +142,7 @@ protected:
         return samples;
     }
 
-    TempDir dir;
+    ScratchDir dir;
     PlatformSoundSystem system;
     PlatformChannelGroup group;
 };
@@ -238,15 +239,14 @@ TEST_F(SoundSystem, ClosingFreesEverythingAndEmptyHandlesDoNothing) {
     EXPECT_EQ(platformChannelStop(none), PLATFORM_SOUND_INVALID_HANDLE);
     EXPECT_EQ(platformSoundRelease(PlatformSound{}), PLATFORM_SOUND_INVALID_HANDLE);
     PlatformChannel unused;
-    EXPECT_EQ(platformSoundPlay(PlatformSoundSystem{}, PLATFORM_SOUND_ANY_CHANNEL, sound, false,
-                                &unused),
-              PLATFORM_SOUND_NOT_INITIALISED);
+    EXPECT_EQ(
+        platformSoundPlay(PlatformSoundSystem{}, PLATFORM_SOUND_ANY_CHANNEL, sound, false, &unused),
+        PLATFORM_SOUND_NOT_INITIALISED);
 }
 
 TEST_F(SoundSystem, APositionBeyondTheSoundIsRefused) {
     const PlatformChannel channel = play(load(constantSamples(0.1f, 1000)), true);
-    EXPECT_EQ(platformChannelSetPosition(channel, 999, PLATFORM_SOUND_UNIT_PCM),
-              PLATFORM_SOUND_OK);
+    EXPECT_EQ(platformChannelSetPosition(channel, 999, PLATFORM_SOUND_UNIT_PCM), PLATFORM_SOUND_OK);
     EXPECT_EQ(platformChannelSetPosition(channel, 1000, PLATFORM_SOUND_UNIT_PCM),
               PLATFORM_SOUND_INVALID_PARAMETER);
     EXPECT_EQ(position(channel), 999u);

@@ -13,8 +13,9 @@ TEST(CircleResolutionTest, CountSetBeforeTheFirstCircleStays) {
     usePixelProjection();
     ofSetCirclePointCount(40);
     ofEnableFill();
-    const auto items = captureFeedback([] { ofRenderEllipse(100, 100, 40, 20); });
-    EXPECT_EQ(itemsWithToken(items, GL_POLYGON_TOKEN).size(), 38u);
+    const FeedbackCapture capture = captureFeedback([] { ofRenderEllipse(100, 100, 40, 20); });
+    ASSERT_EQ(capture.drawCalls.size(), 1u);
+    EXPECT_EQ(capture.drawCalls[0].count, 40);
     EXPECT_EQ(ofActiveStyle().circlePointCount, 40);
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 size_t outlineCirclePoints() {
-    const auto strips = lineStrips(captureFeedback([] { ofRenderCircle(100, 100, 20); }));
-    return strips.empty() ? 0 : strips[0].size() - 1;
+    const FeedbackCapture capture = captureFeedback([] { ofRenderCircle(100, 100, 20); });
+    return capture.drawCalls.size() == 1 ? static_cast<size_t>(capture.drawCalls[0].count) : 0;
 }
 
 TEST(CircleTableTest, FirstCircleBuildsTheDefaultTableAndLaterCountsStay) {

@@ -45,7 +45,7 @@ TEST_F(PrimitivesTest, RectangleCornersByOrigin) {
     for (const Case& c : {Case{0, 100, 100, 120, 110}, Case{1, 90, 95, 110, 105}}) {
         ofSetRectOrigin(c.origin);
         ofDisableFill();
-        const auto strips = lineStrips(captureFeedback([] { ofRenderRect(100, 100, 20, 10); }));
+        const auto strips = linePaths(captureFeedback([] { ofRenderRect(100, 100, 20, 10); }));
         ASSERT_EQ(strips.size(), 1u);
         ASSERT_EQ(strips[0].size(), 5u);  // a closed loop of four corners
         expectVertex(strips[0][0], c.left, c.top);
@@ -56,49 +56,45 @@ TEST_F(PrimitivesTest, RectangleCornersByOrigin) {
     }
 }
 
-TEST_F(PrimitivesTest, FillModeChoosesAreasOrOutlines) {
+TEST_F(PrimitivesTest, EachFigureIsOneDrawCallChosenByTheFillMode) {
     struct Case {
         std::string name;
         std::function<void()> draw;
-        size_t filledPolygons;  // triangles of the fill
-        size_t outlinePoints;   // points of the closed outline, first repeated
+        GLenum filledMode;
+        GLenum outlineMode;
+        GLsizei count;
     };
     const std::vector<Case> cases = {
-        {"rect", [] { ofRenderRect(10, 10, 50, 40); }, 2, 5},
-        {"triangle", [] { ofRenderTriangle(10, 10, 60, 10, 30, 50); }, 1, 4},
-        {"circle", [] { ofRenderCircle(100, 100, 30); }, 20, 23},
-        {"ellipse", [] { ofRenderEllipse(100, 100, 60, 30); }, 20, 23},
+        {"rect", [] { ofRenderRect(10, 10, 50, 40); }, GL_TRIANGLE_FAN, GL_LINE_LOOP, 4},
+        {"triangle", [] { ofRenderTriangle(10, 10, 60, 10, 30, 50); }, GL_TRIANGLES, GL_LINE_LOOP,
+         3},
+        {"circle", [] { ofRenderCircle(100, 100, 30); }, GL_TRIANGLE_FAN, GL_LINE_LOOP, 22},
+        {"ellipse", [] { ofRenderEllipse(100, 100, 60, 30); }, GL_TRIANGLE_FAN, GL_LINE_LOOP, 22},
+        {"line", [] { ofRenderLine(5, 6, 70, 80); }, GL_LINES, GL_LINES, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ofEnableFill();
-        const auto filled = captureFeedback(c.draw);
-        EXPECT_EQ(itemsWithToken(filled, GL_POLYGON_TOKEN).size(), c.filledPolygons);
-        EXPECT_TRUE(lineStrips(filled).empty());
-        ofDisableFill();
-        const auto outline = captureFeedback(c.draw);
-        EXPECT_TRUE(itemsWithToken(outline, GL_POLYGON_TOKEN).empty());
-        const auto strips = lineStrips(outline);
-        ASSERT_EQ(strips.size(), 1u);
-        EXPECT_EQ(strips[0].size(), c.outlinePoints);
+        for (bool fill : {true, false}) {
+            fill ? ofEnableFill() : ofDisableFill();
+            const FeedbackCapture capture = captureFeedback(c.draw);
+            ASSERT_EQ(capture.drawCalls.size(), 1u);
+            EXPECT_EQ(capture.drawCalls[0].mode, fill ? c.filledMode : c.outlineMode);
+            EXPECT_EQ(capture.drawCalls[0].count, c.count);
+        }
     }
 }
 
-TEST_F(PrimitivesTest, LineIsOneSegmentInEitherMode) {
-    for (bool fill : {true, false}) {
-        fill ? ofEnableFill() : ofDisableFill();
-        const auto items = captureFeedback([] { ofRenderLine(5, 6, 70, 80); });
-        const auto strips = lineStrips(items);
-        ASSERT_EQ(strips.size(), 1u);
-        ASSERT_EQ(strips[0].size(), 2u);
-        expectVertex(strips[0][0], 5, 6);
-        expectVertex(strips[0][1], 70, 80);
-    }
+TEST_F(PrimitivesTest, LineRunsBetweenItsEnds) {
+    const auto strips = linePaths(captureFeedback([] { ofRenderLine(5, 6, 70, 80); }));
+    ASSERT_EQ(strips.size(), 1u);
+    ASSERT_EQ(strips[0].size(), 2u);
+    expectVertex(strips[0][0], 5, 6);
+    expectVertex(strips[0][1], 70, 80);
 }
 
 TEST_F(PrimitivesTest, EllipsePointsLieOnItsAxes) {
     ofDisableFill();
-    const auto strips = lineStrips(captureFeedback([] { ofRenderEllipse(50, 50, 20, 10); }));
+    const auto strips = linePaths(captureFeedback([] { ofRenderEllipse(50, 50, 20, 10); }));
     ASSERT_EQ(strips.size(), 1u);
     expectVertex(strips[0][0], 60, 50);
     for (const FeedbackVertex& v : strips[0]) {
@@ -112,7 +108,7 @@ TEST_F(PrimitivesTest, EllipsePointsLieOnItsAxes) {
 
 TEST_F(PrimitivesTest, CircleOfRadiusZeroSitsAtItsCentre) {
     ofDisableFill();
-    const auto strips = lineStrips(captureFeedback([] { ofRenderCircle(40, 30, 0); }));
+    const auto strips = linePaths(captureFeedback([] { ofRenderCircle(40, 30, 0); }));
     ASSERT_EQ(strips.size(), 1u);
     for (const FeedbackVertex& v : strips[0]) {
         expectVertex(v, 40, 30);
@@ -195,7 +191,7 @@ TEST_F(PrimitivesTest, MatrixWrappersMoveWhatIsDrawn) {
     ofDisableFill();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto strips = lineStrips(captureFeedback([&] {
+        const auto strips = linePaths(captureFeedback([&] {
             ofSaveTransform();
             ofApplyTranslation(200, 200, 0);
             c.transform();

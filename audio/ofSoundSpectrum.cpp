@@ -4,18 +4,10 @@
 #include <cmath>
 
 #include "ofLog.h"
+#include "ofMath.h"
 #include "ofSoundSystem.h"
 
 namespace {
-
-// TEMPORARY until the math helpers land: the smallest power of two >= n.
-int ofRoundUpToPow2(int n) {
-    int value = 1;
-    while (value < n) {
-        value *= 2;
-    }
-    return value;
-}
 
 constexpr int OF_SPECTRUM_SIZE = PLATFORM_SOUND_MAX_SPECTRUM;
 

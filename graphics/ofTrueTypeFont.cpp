@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ofDataPath.h"
+#include "ofGlyphContours.h"
 #include "ofLog.h"
 #include "platform_gl_context.h"
 
@@ -148,6 +150,12 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
 
     for (int i = 0; i < glyphCount; ++i) {
         const RenderedGlyph glyph = renderGlyph(face, i, antiAliased);
+        if (hasContours) {
+            if (traceContours) {
+                std::printf("\n\ncharacter %c: \n", (i + firstCharacterCode) % 256);
+            }
+            glyphContours[i] = extractGlyphContours(face);
+        }
         const int textureWidth = nextPowerOfTwo(glyph.width + 2 * texturePadding);
         const int textureHeight = nextPowerOfTwo(glyph.rows + 2 * texturePadding);
 

@@ -346,7 +346,7 @@ int platformChannelSetVolume(PlatformChannel channel, float volume) {
 
 int platformChannelSetPan(PlatformChannel channel, float pan) {
     return changeChannel(channel, [&](PlatformChannelState& state) {
-        state.pan = std::clamp(pan, -1.0f, 1.0f);
+        state.pan = std::clamp(pan, 0.0f, 1.0f);
         return PLATFORM_SOUND_OK;
     });
 }

@@ -56,6 +56,7 @@ int platformSoundUpdate(PlatformSoundSystem system);
 // Closes the system and frees every sound and channel it holds.
 int platformSoundCloseSystem(PlatformSoundSystem system);
 
+// Any mode decodes the whole file at once: a stream differs only in whom it belongs to.
 int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned mode,
                              PlatformSound* sound);
 int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSound sound,
@@ -78,7 +79,7 @@ int platformChannelStop(PlatformChannel channel);
 int platformChannelIsPlaying(PlatformChannel channel, bool* playing);
 int platformChannelSetPaused(PlatformChannel channel, bool paused);
 int platformChannelSetVolume(PlatformChannel channel, float volume);  // 0 to 1
-int platformChannelSetPan(PlatformChannel channel, float pan);        // -1 left to 1 right
+int platformChannelSetPan(PlatformChannel channel, float pan);        // 0 left, 0.5 centre, 1 right
 int platformChannelSetFrequency(PlatformChannel channel, float hz);
 int platformChannelGetFrequency(PlatformChannel channel, float* hz);
 int platformChannelSetMode(PlatformChannel channel, unsigned loopMode);

@@ -45,10 +45,11 @@ bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float
         return true;
     }
     const PlatformWav& sound = *channel.sound;
-    const float pan = std::clamp(channel.pan, -1.0f, 1.0f);
+    const float pan = std::clamp(channel.pan, 0.0f, 1.0f);
     const float gain = std::clamp(channel.volume, 0.0f, 1.0f) * masterVolume;
-    const float leftGain = gain * std::min(1.0f, 1.0f - pan);
-    const float rightGain = gain * std::min(1.0f, 1.0f + pan);
+    // The centre keeps both sides at full level; either end silences the other side.
+    const float leftGain = gain * std::min(1.0f, 2.0f * (1.0f - pan));
+    const float rightGain = gain * std::min(1.0f, 2.0f * pan);
     const int rightSource = sound.channels > 1 ? 1 : 0;
     const double step = frameStep(channel);
     for (int i = 0; i < frames; ++i) {

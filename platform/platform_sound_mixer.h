@@ -14,7 +14,7 @@ struct PlatformChannelState {
     double position = 0;  // in frames of the sound
     float frequency = 0;  // frames of the sound played per second
     float volume = 1;
-    float pan = 0;
+    float pan = 0.5f;
     bool looping = false;
     bool paused = false;
 };

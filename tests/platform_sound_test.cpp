@@ -191,7 +191,7 @@ TEST_F(SoundSystem, AChannelEndsWithItsSoundUnlessItLoops) {
 TEST_F(SoundSystem, VolumePanAndMasterVolumeScaleTheMix) {
     const PlatformSound sound = load(constantSamples(0.5f, 44100));
     const PlatformChannel left = play(sound);
-    platformChannelSetPan(left, -1.0f);
+    platformChannelSetPan(left, 0.0f);
     const PlatformChannel quiet = play(sound);
     platformChannelSetVolume(quiet, 0.5f);
     platformChannelGroupSetVolume(group, 0.5f);

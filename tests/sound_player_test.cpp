@@ -31,14 +31,17 @@ class SoundPlayer : public testing::Test {
         platformSetClockSource(nullptr);
     }
 
-    // The latest mixed sample of one side. A player's default pan of 0.5 leans right, so
-    // only the right side carries its full level.
+    // The latest mixed sample of one side.
     static float output(int side) {
         float sample = 0;
         platformSoundGetOutput(ofSoundGetSystem(), &sample, 1, side);
         return sample;
     }
-    static float rightOutput() { return output(1); }
+    // A player starts centred: both sides carry the full level.
+    static float centredOutput() {
+        EXPECT_EQ(output(0), output(1));
+        return output(1);
+    }
 
     ScratchDir dir;
     std::string path;
@@ -80,10 +83,10 @@ TEST_F(SoundPlayer, SettingsMadeBeforePlayingApplyAtTheNextPlay) {
     ofSoundPlayer player;
     player.loadFile(path);
     player.setVolume(0.5f);
-    player.setPan(-1.0f);
+    player.setPan(0.0f);
     player.setPaused(true);  // not playing: ignored
     EXPECT_FALSE(player.paused);
-    EXPECT_EQ(player.getPan(), -1.0f);
+    EXPECT_EQ(player.getPan(), 0.0f);
     player.play();
     fakeNow += 10;
     EXPECT_NEAR(output(0), 0.25f * 0.5f, 1e-3f);
@@ -125,7 +128,7 @@ TEST_F(SoundPlayer, OnlyAnOverlappingPlayerThatDoesNotLoopKeepsEarlierPlays) {
         player.play();
         player.play();
         fakeNow += 10;
-        EXPECT_NEAR(rightOutput(), c.level, 1e-3f);
+        EXPECT_NEAR(centredOutput(), c.level, 1e-3f);
     }
 }
 
@@ -190,7 +193,7 @@ TEST_F(SoundPlayer, SystemWideVolumeStopAndClose) {
     player.play();
     ofSoundSetMasterVolume(0.5f);
     fakeNow += 10;
-    EXPECT_NEAR(rightOutput(), 0.125f, 1e-3f);
+    EXPECT_NEAR(centredOutput(), 0.125f, 1e-3f);
     ofSoundStopAllChannels();
     EXPECT_FALSE(player.isPlaying());
 
@@ -203,7 +206,7 @@ TEST_F(SoundPlayer, SystemWideVolumeStopAndClose) {
     player.loadFile(path);
     player.play();
     fakeNow += 10;
-    EXPECT_NEAR(rightOutput(), 0.25f, 1e-3f);
+    EXPECT_NEAR(centredOutput(), 0.25f, 1e-3f);
 }
 
 }  // namespace

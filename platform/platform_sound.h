@@ -56,7 +56,7 @@ int platformSoundUpdate(PlatformSoundSystem system);
 // Closes the system and frees every sound and channel it holds.
 int platformSoundCloseSystem(PlatformSoundSystem system);
 
-// Any mode decodes the whole file at once: a stream differs only in whom it belongs to.
+// Any mode decodes the whole file at once here.
 int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned mode,
                              PlatformSound* sound);
 int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSound sound,

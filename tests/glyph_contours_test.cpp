@@ -217,4 +217,13 @@ TEST(FontContours, HandedOutByCharacterOnlyWhenMade) {
               "makeContours set to true\n");
 }
 
+TEST(FontContours, LoadingTracesEachCharacterWhenAsked) {
+    ofTrueTypeFont font;
+    traceContours = true;
+    const std::string log = capturedStdout([&] { font.loadFont(sansFont, 12, true, false, true); });
+    traceContours = false;
+    EXPECT_EQ(log.rfind("\n\ncharacter !: \n--NEW CONTOUR\n\nflag[0] is set to 1", 0), 0u);
+    EXPECT_NE(log.find("\n\ncharacter ~: \n"), std::string::npos);
+}
+
 }  // namespace

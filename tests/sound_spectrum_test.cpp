@@ -79,7 +79,7 @@ TEST_F(SoundSpectrum, MoreThan8192BandsGive8192RawDecibelValues) {
     EXPECT_GT(result[8191], 70.0f);
 }
 
-TEST_F(SoundSpectrum, AskesTheLeftChannelWithAHannWindowInPowersOfTwoFrom64) {
+TEST_F(SoundSpectrum, AsksTheLeftChannelWithAHannWindowInPowersOfTwoFrom64) {
     const struct {
         int bands, requested;
     } cases[] = {{1, 64}, {63, 64}, {64, 64}, {65, 128}, {1000, 1024}, {8192, 8192}};

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -53,18 +54,17 @@ int formatForType(int imageType) {
     }
 }
 
-// The buffer size of width x height pixels, false when negative or too large to count.
+// The buffer size of width x height pixels; false when negative, or beyond what the
+// int sizes and row pitches of FreeImage and GL can address.
 bool bufferSize(int width, int height, int pixelBytes, size_t& bytes) {
     if (width < 0 || height < 0) {
         return false;
     }
-    const size_t w = static_cast<size_t>(width);
-    const size_t h = static_cast<size_t>(height);
-    const size_t b = static_cast<size_t>(pixelBytes);
-    if ((h != 0 && w > SIZE_MAX / h) || (b != 0 && w * h > SIZE_MAX / b)) {
+    const int64_t pixels = int64_t{width} * height;
+    if (pixels > INT_MAX || pixels * pixelBytes > INT_MAX) {
         return false;
     }
-    bytes = w * h * b;
+    bytes = static_cast<size_t>(pixels * pixelBytes);
     return true;
 }
 

@@ -45,11 +45,10 @@ bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float
         return true;
     }
     const PlatformWav& sound = *channel.sound;
-    const float pan = std::clamp(channel.pan, 0.0f, 1.0f);
-    const float gain = std::clamp(channel.volume, 0.0f, 1.0f) * masterVolume;
+    const float gain = channel.volume * masterVolume;
     // The centre keeps both sides at full level; either end silences the other side.
-    const float leftGain = gain * std::min(1.0f, 2.0f * (1.0f - pan));
-    const float rightGain = gain * std::min(1.0f, 2.0f * pan);
+    const float leftGain = gain * std::min(1.0f, 2.0f * (1.0f - channel.pan));
+    const float rightGain = gain * std::min(1.0f, 2.0f * channel.pan);
     const int rightSource = sound.channels > 1 ? 1 : 0;
     const double step = frameStep(channel);
     for (int i = 0; i < frames; ++i) {

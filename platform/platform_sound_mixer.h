@@ -13,8 +13,8 @@ struct PlatformChannelState {
     std::shared_ptr<const PlatformWav> sound;
     double position = 0;  // in frames of the sound
     float frequency = 0;  // frames of the sound played per second
-    float volume = 1;
-    float pan = 0.5f;
+    float volume = 1;     // 0 to 1
+    float pan = 0.5f;     // 0 left to 1 right
     bool looping = false;
     bool paused = false;
 };

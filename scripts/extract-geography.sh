@@ -5,6 +5,10 @@
 set -euo pipefail
 out="$(cd "$(dirname "$0")/.." && pwd)/tools/pictures/geography.txt"
 region="8 52 40 62"
+# gmt leaves a history file in its working folder: give it a throwaway one.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
 read -r west east south north <<<"$region"
 R="-R$west/$east/$south/$north"
 {

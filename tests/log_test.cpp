@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ofLog.h"
+
+namespace {
+
+std::string captureLog(int threshold, int level, const char* message) {
+    ofSetLogThreshold(threshold);
+    testing::internal::CaptureStdout();
+    ofWriteLog(level, "%s %d", message, 7);
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    ofSetLogThreshold(OF_WARNING);
+    return out;
+}
+
+struct LogCase {
+    int threshold;
+    int level;
+    const char* expected;
+};
+
+TEST(Log, PrefixesThresholdAndOddLevels) {
+    const LogCase cases[] = {
+        {OF_WARNING, OF_VERBOSE, ""},
+        {OF_WARNING, OF_NOTICE, ""},
+        {OF_WARNING, OF_WARNING, "OF_WARNING: msg 7\n"},
+        {OF_WARNING, OF_ERROR, "OF_ERROR: msg 7\n"},
+        {OF_WARNING, OF_FATAL_ERROR, "OF_FATAL_ERROR: msg 7\n"},
+        {OF_WARNING, 7, "msg 7\n"},
+        {OF_ERROR, OF_WARNING, ""},
+        {OF_VERBOSE, OF_VERBOSE, "OF_VERBOSE: msg 7\n"},
+        {OF_VERBOSE, OF_NOTICE, "OF_NOTICE: msg 7\n"},
+        {OF_VERBOSE, -1, ""},
+        {-5, -1, "msg 7\n"},
+    };
+    for (const LogCase& c : cases) {
+        EXPECT_EQ(captureLog(c.threshold, c.level, "msg"), c.expected)
+            << "threshold " << c.threshold << " level " << c.level;
+    }
+}
+
+TEST(Log, TextFormPrintsPercentSignsUnchanged) {
+    testing::internal::CaptureStdout();
+    ofWriteLog(OF_ERROR, std::string("100% done %d"));
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "OF_ERROR: 100% done %d\n");
+}
+
+TEST(Log, FormatEndingInNewlineLeavesEmptyLine) {
+    testing::internal::CaptureStdout();
+    ofWriteLog(OF_WARNING, "line\n");
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "OF_WARNING: line\n\n");
+}
+
+}  // namespace

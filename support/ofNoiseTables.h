@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The reference permutation of improved noise, stored twice so that a wrapped
+// lattice coordinate plus up to 255 more stays inside.
+extern const std::array<uint8_t, 512> simplexPerm;
+
+// For each six-bit comparison code of the four 4D cell offsets (x>y, x>z, y>z,
+// x>w, y>w, z>w from the top bit down), each offset's rank among the four: how
+// many of the other three it exceeds. Codes no strict order produces hold zeros.
+using SimplexRanks = std::array<uint8_t, 4>;
+extern const std::array<SimplexRanks, 64> simplexOrder4;

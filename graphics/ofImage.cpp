@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -53,18 +54,17 @@ int formatForType(int imageType) {
     }
 }
 
-// The buffer size of width x height pixels, false when negative or too large to count.
+// The buffer size of width x height pixels; false when negative, or beyond what the
+// int sizes and row pitches of FreeImage and GL can address.
 bool bufferSize(int width, int height, int pixelBytes, size_t& bytes) {
     if (width < 0 || height < 0) {
         return false;
     }
-    const size_t w = static_cast<size_t>(width);
-    const size_t h = static_cast<size_t>(height);
-    const size_t b = static_cast<size_t>(pixelBytes);
-    if ((h != 0 && w > SIZE_MAX / h) || (b != 0 && w * h > SIZE_MAX / b)) {
+    const int64_t pixels = int64_t{width} * height;
+    if (pixels > INT_MAX || pixels * pixelBytes > INT_MAX) {
         return false;
     }
-    bytes = w * h * b;
+    bytes = static_cast<size_t>(pixels * pixelBytes);
     return true;
 }
 
@@ -99,13 +99,14 @@ FREE_IMAGE_FORMAT formatOf(const std::string& path) {
     return format;
 }
 
-// Grey pictures without a palette and 24- or 32-bit colour are read as they are.
+// 24- and 32-bit colour and 8-bit grey (black at 0) are read as they are. Grey with
+// white at 0 would come out inverted, so it is converted like a palette picture.
 bool keepsDepth(FIBITMAP* bitmap) {
     if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) {
         return false;
     }
     const unsigned bpp = FreeImage_GetBPP(bitmap);
-    return bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(bitmap) != FIC_PALETTE);
+    return bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(bitmap) == FIC_MINISBLACK);
 }
 
 void unload(FIBITMAP* bitmap) {

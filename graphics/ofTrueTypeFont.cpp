@@ -9,6 +9,7 @@
 
 #include "ofDataPath.h"
 #include "ofLog.h"
+#include "ofMath.h"
 #include "platform_gl_context.h"
 
 namespace {
@@ -337,9 +338,5 @@ float ofTrueTypeFont::getLineSpacing() {
 }
 
 int ofTrueTypeFont::nextPowerOfTwo(int n) {
-    int value = 1;
-    while (value < n) {
-        value *= 2;
-    }
-    return value;
+    return ofRoundUpToPow2(n);
 }

@@ -8,6 +8,7 @@
 
 #include "ofAppRunner.h"
 #include "ofBackground.h"
+#include "ofDrawState.h"
 
 void ofApplyGraphicsDefaults() {
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -15,10 +16,11 @@ void ofApplyGraphicsDefaults() {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
+    ofDisableLineSmoothing();
+    ofDisableBlending();
     const int grey = 200;
     ofSetClearColor(grey, grey, grey);
-    glColor4f(1, 1, 1, 1);
+    ofSetDrawColor(255, 255, 255, 255);
 }
 
 void ofSetPixelProjection() {

@@ -5,7 +5,7 @@ class ofTexture;
 // Anything drawn at a position, at its own size or scaled into a box, that may
 // carry an anchor.
 class ofBaseDraws {
-public:
+  public:
     virtual ~ofBaseDraws() = default;
     virtual void draw(float x, float y) = 0;
     virtual void draw(float x, float y, float w, float h) = 0;
@@ -25,7 +25,7 @@ public:
 
 // Anything that owns a texture and can switch its use on and off.
 class ofBaseHasTexture {
-public:
+  public:
     virtual ~ofBaseHasTexture() = default;
     virtual ofTexture& getTextureReference() = 0;
     virtual void setTextureEnabled(bool enabled) = 0;
@@ -33,13 +33,13 @@ public:
 
 // Anything that holds a block of pixels in memory.
 class ofBaseHasPixels {
-public:
+  public:
     virtual ~ofBaseHasPixels() = default;
     virtual unsigned char* getPixelBuffer() = 0;
 };
 
 // A drawable picture with a texture and pixels.
 class ofBaseImage : public ofBaseDraws, public ofBaseHasTexture, public ofBaseHasPixels {
-public:
+  public:
     ~ofBaseImage() override = default;
 };

@@ -35,13 +35,21 @@ ofStyle& ofActiveStyle() {
     return style;
 }
 
-float ofFillMode() { return fillMode; }
+float ofFillMode() {
+    return fillMode;
+}
 
-bool ofLineSmoothing() { return lineSmoothing; }
+bool ofLineSmoothing() {
+    return lineSmoothing;
+}
 
-int ofPolyMode() { return polyMode; }
+int ofPolyMode() {
+    return polyMode;
+}
 
-bool ofSmoothedOutline() { return lineSmoothing && fillMode == ofFillModeOutline; }
+bool ofSmoothedOutline() {
+    return lineSmoothing && fillMode == ofFillModeOutline;
+}
 
 void ofSetDrawColor(int r, int g, int b, int a) {
     const float red = clampedUnit(r);
@@ -52,7 +60,9 @@ void ofSetDrawColor(int r, int g, int b, int a) {
     glColor4f(red, green, blue, alpha);
 }
 
-void ofSetDrawColor(int r, int g, int b) { ofSetDrawColor(r, g, b, 255); }
+void ofSetDrawColor(int r, int g, int b) {
+    ofSetDrawColor(r, g, b, 255);
+}
 
 void ofSetDrawColorHex(int rgb) {
     ofSetDrawColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
@@ -80,7 +90,9 @@ void ofSetRectOrigin(int origin) {
     ofActiveStyle().rectOrigin = rectOrigin;
 }
 
-int ofGetRectOrigin() { return rectOrigin; }
+int ofGetRectOrigin() {
+    return rectOrigin;
+}
 
 void ofEnableBlending() {
     glEnable(GL_BLEND);
@@ -130,8 +142,14 @@ void ofSetPolyMode(int mode) {
     ofActiveStyle().polyMode = polyMode;
 }
 
-bool ofRectangleTexturesEnabled() { return useRectangleTextures; }
+bool ofRectangleTexturesEnabled() {
+    return useRectangleTextures;
+}
 
-void ofEnableRectangleTextures() { useRectangleTextures = true; }
+void ofEnableRectangleTextures() {
+    useRectangleTextures = true;
+}
 
-void ofDisableRectangleTextures() { useRectangleTextures = false; }
+void ofDisableRectangleTextures() {
+    useRectangleTextures = false;
+}

@@ -39,11 +39,13 @@ void buildCircleTable(int pointCount) {
     circleTableReady = true;
 }
 
-bool filled() { return ofFillMode() == ofFillModeFill; }
+bool filled() {
+    return ofFillMode() == ofFillModeFill;
+}
 
 // Pushes the smoothing wrapper for the length of one figure when asked to.
 class SmoothingScope {
-public:
+  public:
     explicit SmoothingScope(bool smooth) : pushed(smooth) {
         if (pushed) {
             ofPushLineSmoothing();
@@ -57,7 +59,7 @@ public:
     SmoothingScope(const SmoothingScope&) = delete;
     SmoothingScope& operator=(const SmoothingScope&) = delete;
 
-private:
+  private:
     bool pushed;
 };
 
@@ -95,7 +97,9 @@ void ofBuildDefaultCircleTable() {
     }
 }
 
-int ofCircleTableSize() { return circleTableSize; }
+int ofCircleTableSize() {
+    return circleTableSize;
+}
 
 void ofRenderTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
     SmoothingScope smoothing(ofSmoothedOutline());
@@ -105,7 +109,9 @@ void ofRenderTriangle(float x1, float y1, float x2, float y2, float x3, float y3
     drawVertices(filled() ? GL_TRIANGLES : GL_LINE_LOOP, trianglePoints, 3);
 }
 
-void ofRenderCircle(float x, float y, float radius) { drawCircleTable(x, y, radius, radius); }
+void ofRenderCircle(float x, float y, float radius) {
+    drawCircleTable(x, y, radius, radius);
+}
 
 void ofRenderEllipse(float x, float y, float width, float height) {
     drawCircleTable(x, y, width * 0.5f, height * 0.5f);

@@ -18,7 +18,9 @@ std::deque<ofStyle>& ofStyleStack() {
 
 }  // namespace
 
-ofStyle ofGetActiveStyle() { return ofActiveStyle(); }
+ofStyle ofGetActiveStyle() {
+    return ofActiveStyle();
+}
 
 void ofApplyStyle(ofStyle style) {
     ofSetDrawColor(static_cast<int>(style.color.r), static_cast<int>(style.color.g),

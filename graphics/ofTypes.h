@@ -2,7 +2,7 @@
 
 // A point or vector; built empty (0, 0, 0) or from x and y with z = 0.
 class ofPoint {
-public:
+  public:
     ofPoint() = default;
     ofPoint(float px, float py) : x(px), y(py) {}
     virtual ~ofPoint() = default;
@@ -14,7 +14,7 @@ public:
 
 // A colour on a 0 to 255 scale per channel.
 class ofColor {
-public:
+  public:
     ofColor() = default;
     ofColor(float pr, float pg, float pb, float pa) : r(pr), g(pg), b(pb), a(pa) {}
     virtual ~ofColor() = default;
@@ -27,7 +27,7 @@ public:
 
 // The whole drawing state, as saved on the style stack and applied back.
 class ofStyle {
-public:
+  public:
     virtual ~ofStyle() = default;
 
     ofColor color{255, 255, 255, 255};
@@ -42,7 +42,7 @@ public:
 
 // A rectangle given by its top-left corner and its size.
 class ofRectangle {
-public:
+  public:
     virtual ~ofRectangle() = default;
 
     float x = 0;

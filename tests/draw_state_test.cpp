@@ -33,7 +33,7 @@ void expectStyleColor(float r, float g, float b, float a) {
 }
 
 class DrawStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ensureGlWindow();
         ofApplyStyle(ofStyle());

@@ -124,7 +124,13 @@ TEST_F(WarEndTest, BattlesPastTheLastSpotLeaveTheMapAsItIs) {
         centerFront.targetLine[0].x = 400;
         nextSpot = start;
         const auto spotsBefore = mapSpots;
-        scriptDraws({rawDrawFor(1, 5, 4), rawDrawFor(1, 4, 2)});
+        const int centreBattle = rawDrawFor(1, 4, 2);
+        const int noOffset = rawDrawFor(-100, 100, 0);
+        std::vector<int> draws = {rawDrawFor(1, 5, 4)};
+        for (int battle = 0; battle < 4; ++battle) {
+            draws.insert(draws.end(), {centreBattle, noOffset, 0});
+        }
+        scriptDraws(draws);
         app.seasonEvents();
         EXPECT_EQ(nextSpot, mapSpotCount);
         // Four centre battles: the slots from the start up to the last are filled, and

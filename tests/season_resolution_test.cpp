@@ -4,6 +4,7 @@
 
 #include "campaignState.h"
 #include "campaign_fixture.h"
+#include "draw_replay.h"
 #include "ofRandom.h"
 
 namespace {
@@ -373,4 +374,24 @@ TEST_F(SeasonResolutionTest, ASeasonsReportReadsInTheOrderOfTheResolution) {
     };
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(showObjectives);
+}
+
+TEST_F(SeasonResolutionTest, ResolutionDrawsRollsCountersPlansLinesThenBattles) {
+    midGame(2);
+    turnNumber = 6;
+    seasonIndex = 3;  // Autumn 1942: Winter brings the Soviet reinforcements
+    placeFronts({500, 500, 500});
+    ofReseedRandom(1944);
+    app.endTurn();
+    ofReseedRandom(1944);
+    ofRandomBetween(1, 100);  // the two leaders' rolls, which overrule nothing at chance 0
+    ofRandomBetween(1, 100);
+    expectUnitTypesReplayed(axisUnits);
+    expectUnitTypesReplayed(sovietUnits);
+    expectOptionsReplayed(axisPlanOptions, okh.supplies);
+    expectOptionsReplayed(sovietPlanOptions, stavka.supplies);
+    for (const front* line : {&northFront, &centerFront, &southFront}) {
+        expectTargetLineReplayed(*line);
+    }
+    EXPECT_EQ(nextSpot, static_cast<int>(ofRandomBetween(1, 5)));
 }

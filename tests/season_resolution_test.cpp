@@ -230,6 +230,11 @@ TEST_F(SeasonResolutionTest, CalendarAdvancesASeasonPerResolution) {
         while (turnNumber < c.turn) {
             showObjectives = false;
             app.endTurn();
+            const bool axisReinforced = turnNumber == 5 || turnNumber == 9;
+            const bool sovietReinforced = turnNumber == 3 || turnNumber == 7 || turnNumber == 11;
+            EXPECT_EQ(logHolds("Axis summer reinforcements arrive!"), axisReinforced) << turnNumber;
+            EXPECT_EQ(logHolds("Soviet winter reinforcements arrive!"), sovietReinforced)
+                << turnNumber;
         }
         EXPECT_EQ(seasonTitle, c.title) << c.turn;
         EXPECT_EQ(showObjectives, c.objectives) << c.turn;

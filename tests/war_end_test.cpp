@@ -138,8 +138,12 @@ TEST_F(WarEndTest, BattlesPastTheLastSpotLeaveTheMapAsItIs) {
         // Four centre battles: the slots from the start up to the last are filled, and
         // nothing past them is written.
         for (int slot = 0; slot < mapSpotCount; ++slot) {
-            const bool battle = slot >= start;
-            EXPECT_EQ(mapSpots[slot].x >= 300 && mapSpots[slot].x < 500, battle) << slot;
+            if (slot >= start) {
+                EXPECT_EQ(mapSpots[slot].x, 400) << slot;
+            } else {
+                EXPECT_EQ(mapSpots[slot].x, spotsBefore[slot].x) << slot;
+                EXPECT_EQ(mapSpots[slot].y, spotsBefore[slot].y) << slot;
+            }
         }
     }
 }

@@ -182,6 +182,18 @@ TEST_F(Window, IdleSleepsOutTheFrameBudget) {
     EXPECT_EQ(app.calls.back(), "update");
 }
 
+// Past 2^31 ms the elapsed count turns negative as an int; the budget still holds.
+TEST_F(Window, IdleSleepsRightAcrossTheElapsedCountTurningNegative) {
+    ofLimitFrameRate(60);
+    onDisplay();
+    fakeNow = 0x7FFFFFFFu - 5;
+    onIdle();
+    sleeps.clear();
+    fakeNow += 10;
+    onIdle();
+    EXPECT_EQ(sleeps, std::vector<int>{6});
+}
+
 TEST_F(Window, LimitZeroTurnsTheLimitOffAndKeepsTheRate) {
     ofLimitFrameRate(30);
     EXPECT_FLOAT_EQ(ofGetSmoothedFrameRate(), 30.0f);

@@ -119,7 +119,9 @@ void dispatchKey(ofKeyEventArgs& args, ofEvent<ofKeyEventArgs>& event, int key, 
 
 void onIdle() {
     if (ofFramesDrawn != 0 && ofFrameLimitOn) {
-        const int diff = ofGetElapsedMs() - ofLastIdleMs;
+        // Wrapping difference: the elapsed count turns negative as an int after 2^31 ms.
+        const int diff = static_cast<int>(static_cast<unsigned>(ofGetElapsedMs()) -
+                                          static_cast<unsigned>(ofLastIdleMs));
         if (diff <= ofFrameBudgetMs) {
             platformSleepMs(ofFrameBudgetMs - diff);
         }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "ofAppBaseWindow.h"
+#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
 #include "ofEvents.h"
+#include "ofGlutCallbacks.h"
 #include "ofQtUtils.h"
 #include "ofSoundSystem.h"
 #include "ofTime.h"
@@ -30,6 +32,7 @@ class RecordingWindow : public ofAppBaseWindow {
     }
     void installCallbacks() override { record("callbacks"); }
     void runLoop(ofBaseApp* app) override {
+        ofSetWindowApp(app);  // as the GLUT window's loop does
         // By now the generator is reseeded from the tick count and the clock restarted.
         record(std::string("loop ") + (app ? "app" : "none") + " elapsed " +
                std::to_string(ofGetElapsedMs()) + " draw " + std::to_string(platformRand()));
@@ -110,6 +113,7 @@ int drawFromSeed(unsigned seed) {
 
 struct ExitingApp : ofBaseApp {
     ~ExitingApp() override { record("deleted"); }
+    void keyPressed(int key) override { record("key " + std::to_string(key)); }
     void exit() override {
         const bool soundClosed = platformSoundUpdate(ofSoundGetSystem()) != PLATFORM_SOUND_OK;
         record(std::string("exit hook, sound ") + (soundClosed ? "closed" : "open"));
@@ -153,6 +157,7 @@ TEST(Runner, RunsTheLoopThenExitsInOrderOnce) {
 
     ofHandleProcessExit();
     ofHandleProcessExit();
+    onKeyboard('k', 0, 0);  // a late key reaches no deleted application
     ofAppEvents.exit -= Poco::delegate(&listener, &ExitListener::onExit);
     EXPECT_EQ(ofGetApplication(), nullptr);
     const std::vector<std::string> expected = {

@@ -57,6 +57,12 @@ bool isModifierKey(int glutKey) {
 // The wheel would otherwise arrive as clicks of buttons 3 and 4.
 void onMouseWheel(int, int, int, int) {}
 
+// freeglut hands only the vertical wheel to the wheel callback: the horizontal one still
+// arrives as clicks of buttons 5 and 6.
+bool isHorizontalWheel(int button) {
+    return button == 5 || button == 6;
+}
+
 void applyPendingWindowState() {
     if (ofWindowState == 2 || !ofWindowStatePending) {
         return;
@@ -207,7 +213,7 @@ void onMotion(int x, int y) {
 }
 
 void onMouse(int button, int state, int x, int y) {
-    if (ofFramesDrawn == 0) {
+    if (ofFramesDrawn == 0 || isHorizontalWheel(button)) {
         return;
     }
     if (ofWindowApp) {

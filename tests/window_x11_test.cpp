@@ -13,6 +13,7 @@
 
 // After Poco, whose headers X11's macros would break.
 #include <GL/glx.h>
+#include <X11/XKBlib.h>
 
 namespace {
 
@@ -44,7 +45,7 @@ void sendClick(unsigned int xButton) {
 }
 
 // X reports the wheel as buttons 4 to 7; a Windows program never sees those as clicks.
-TEST(WindowWheel, TheWheelIsNoClickButButtonsAre) {
+TEST(WindowX11, TheWheelIsNoClickButButtonsAre) {
     ensureGlWindow();
     ofAppGlutWindow window;  // fresh window state, the size the first frame restores
     window.resizeWindow(800, 600);
@@ -58,6 +59,14 @@ TEST(WindowWheel, TheWheelIsNoClickButButtonsAre) {
     ofSetWindowApp(nullptr);
     const std::vector<std::string> expected = {"down 0", "up 0", "down 2", "up 2"};
     EXPECT_EQ(app.calls, expected);
+}
+
+// X sends a release and a press for every repeat of a held key unless asked for presses only.
+TEST(WindowX11, AHeldKeyRepeatsAsPressesOnly) {
+    ensureGlWindow();
+    Bool pressesOnly = False;
+    XkbGetDetectableAutoRepeat(glXGetCurrentDisplay(), &pressesOnly);
+    EXPECT_TRUE(pressesOnly);
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ TEST(WindowX11, TheWheelIsNoClickButButtonsAre) {
 // X sends a release and a press for every repeat of a held key unless asked for presses only.
 TEST(WindowX11, AHeldKeyRepeatsAsPressesOnly) {
     ensureGlWindow();
-    Bool pressesOnly = False;
-    XkbGetDetectableAutoRepeat(glXGetCurrentDisplay(), &pressesOnly);
-    EXPECT_TRUE(pressesOnly);
+    Bool supported = False;
+    EXPECT_TRUE(XkbGetDetectableAutoRepeat(glXGetCurrentDisplay(), &supported));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gl_window.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofBackground.h"
 #include "ofBaseApp.h"
 #include "ofEvents.h"
 #include "ofGlutCallbacks.h"
@@ -182,6 +183,18 @@ TEST_F(Window, IdleSleepsOutTheFrameBudget) {
     EXPECT_EQ(app.calls.back(), "update");
 }
 
+// Past 2^31 ms the elapsed count turns negative as an int; the budget still holds.
+TEST_F(Window, IdleSleepsRightAcrossTheElapsedCountTurningNegative) {
+    ofLimitFrameRate(60);
+    onDisplay();
+    fakeNow = 0x7FFFFFFFu - 5;
+    onIdle();
+    sleeps.clear();
+    fakeNow += 10;
+    onIdle();
+    EXPECT_EQ(sleeps, std::vector<int>{6});
+}
+
 TEST_F(Window, LimitZeroTurnsTheLimitOffAndKeepsTheRate) {
     ofLimitFrameRate(30);
     EXPECT_FLOAT_EQ(ofGetSmoothedFrameRate(), 30.0f);
@@ -212,6 +225,51 @@ TEST_F(Window, DisplayClearsDrawsAndCounts) {
     // The default clear colour is grey 200.
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(readPixel(10, 10).r, 200);
+}
+
+// Draws a red square at the top left of every frame it is attached to.
+struct RedSquare {
+    void draw(const void*, ofEventArgs&) {
+        glColor3f(1, 0, 0);
+        glRectf(0, 0, 20, 20);
+    }
+};
+
+// Red level of the front buffer's top left pixel.
+int frontRed() {
+    uint8_t pixel[4] = {};
+    glReadBuffer(GL_FRONT);
+    glReadPixels(5, ofWindowHeight() - 6, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glReadBuffer(GL_BACK);
+    return pixel[0];
+}
+
+TEST_F(Window, WithoutAutoClearFramesGoToTheFrontBufferAndAccumulate) {
+    ofSetAutoClear(false);
+    ofSetClearColor(0, 0, 255);  // clears at once when frames don't
+    EXPECT_EQ(readPixel(5, 5).b, 255);
+    RedSquare square;
+    ofAppEvents.draw += Poco::delegate(&square, &RedSquare::draw);
+    std::vector<int> reds;
+    for (int frame = 0; frame < 4; ++frame) {
+        onDisplay();
+        reds.push_back(frontRed());
+    }
+    ofAppEvents.draw -= Poco::delegate(&square, &RedSquare::draw);
+    onDisplay();  // draws nothing: the square stays
+    reds.push_back(frontRed());
+    onReshape(800, 600);  // the frame after a reshape is cleared again once drawn
+    onDisplay();
+    reds.push_back(frontRed());
+    GLint drawBuffer = 0;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glDrawBuffer(GL_BACK);
+    glColor4f(1, 1, 1, 1);
+    ofSetAutoClear(true);
+    ofSetClearColor(200, 200, 200);
+
+    EXPECT_EQ(drawBuffer, GL_FRONT);
+    EXPECT_EQ(reds, (std::vector<int>{0, 0, 0, 255, 255, 0}));
 }
 
 // Where a window point lands in GL window coordinates (y up) under the current matrices.

@@ -57,6 +57,12 @@ bool isModifierKey(int glutKey) {
 // The wheel would otherwise arrive as clicks of buttons 3 and 4.
 void onMouseWheel(int, int, int, int) {}
 
+// freeglut hands only the vertical wheel to the wheel callback: the horizontal one still
+// arrives as clicks of buttons 5 and 6.
+bool isHorizontalWheel(int button) {
+    return button == 5 || button == 6;
+}
+
 void applyPendingWindowState() {
     if (ofWindowState == 2 || !ofWindowStatePending) {
         return;
@@ -119,7 +125,9 @@ void dispatchKey(ofKeyEventArgs& args, ofEvent<ofKeyEventArgs>& event, int key, 
 
 void onIdle() {
     if (ofFramesDrawn != 0 && ofFrameLimitOn) {
-        const int diff = ofGetElapsedMs() - ofLastIdleMs;
+        // Wrapping difference: the elapsed count turns negative as an int after 2^31 ms.
+        const int diff = static_cast<int>(static_cast<unsigned>(ofGetElapsedMs()) -
+                                          static_cast<unsigned>(ofLastIdleMs));
         if (diff <= ofFrameBudgetMs) {
             platformSleepMs(ofFrameBudgetMs - diff);
         }
@@ -205,7 +213,7 @@ void onMotion(int x, int y) {
 }
 
 void onMouse(int button, int state, int x, int y) {
-    if (ofFramesDrawn == 0) {
+    if (ofFramesDrawn == 0 || isHorizontalWheel(button)) {
         return;
     }
     if (ofWindowApp) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "campaignState.h"
 #include "ofBaseApp.h"
+#include "ofImage.h"
+#include "ofTrueTypeFont.h"
 
 // The game's application object; its campaign state lives in module-level records.
 class testApp : public ofBaseApp {
-public:
+  public:
     void setup() override;
     void update() override;
     void draw() override;
@@ -15,4 +20,21 @@ public:
     void mousePressed(int x, int y, int button) override;
     void mouseReleased(int x, int y, int button) override;
     using ofBaseApp::mouseReleased;
+
+    // Campaign records and plans.
+    void fillFates();
+    void makePlans();
+    void applyChosenPlans();
+    void collectSupplies();
+
+    // The season's resolution, the war's end and the season's events.
+    void endTurn();
+    void decideOverrule();
+    void nextSeason();
+    void checkVictory();
+    void seasonEvents();
+
+    std::array<ofImage, photoSlotCount> photos;
+    ofImage mapImage;
+    ofTrueTypeFont appFont;
 };

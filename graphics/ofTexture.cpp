@@ -1,0 +1,307 @@
+#include "ofTexture.h"
+
+#include "ofAppRunner.h"
+#include "ofLog.h"
+#include "ofDrawState.h"
+
+#include <utility>
+
+namespace {
+
+bool ofTexelInset = true;
+
+// TEMPORARY until the math helpers land: the smallest power of two >= n.
+int ofRoundUpToPow2(int n) {
+    int value = 1;
+    while (value < n) {
+        value *= 2;
+    }
+    return value;
+}
+
+const char* const tooBigMessage = "image data too big for allocated texture. not uploading...";
+
+struct StorageFormat {
+    GLenum dataFormat;
+    GLenum componentType;
+};
+
+StorageFormat storageFormatFor(int internalFormat) {
+    switch (internalFormat) {
+        case GL_RGB32F_ARB:
+            return {GL_RGB, GL_FLOAT};
+        case GL_RGBA32F_ARB:
+            return {GL_RGBA, GL_FLOAT};
+        case GL_LUMINANCE32F_ARB:
+            return {GL_LUMINANCE, GL_FLOAT};
+        default:
+            return {GL_LUMINANCE, GL_UNSIGNED_BYTE};
+    }
+}
+
+}  // namespace
+
+ofTexture::ofTexture(const ofTexture&) {
+    ofWriteLog(OF_WARNING,
+               "overloaded ofTexture copy constructor to do nothing. please use FBO or other means "
+               "to copy textures");
+}
+
+ofTexture& ofTexture::operator=(const ofTexture&) {
+    ofWriteLog(OF_WARNING,
+               "overloaded ofTexture = operator to do nothing. please use FBO or other means to "
+               "copy textures");
+    return *this;
+}
+
+ofTexture::~ofTexture() {
+    clear();
+}
+
+void ofTexture::allocate(int w, int h, int internalFormat) {
+    allocate(w, h, internalFormat, ofRectangleTexturesEnabled());
+}
+
+void ofTexture::allocate(int w, int h, int internalFormat, bool useRectangle) {
+    if (useRectangle && GLEW_ARB_texture_rectangle) {
+        data.target = GL_TEXTURE_RECTANGLE_ARB;
+        data.textureWidth = static_cast<float>(w);
+        data.textureHeight = static_cast<float>(h);
+        data.maxTexCoordX = static_cast<float>(w);
+        data.maxTexCoordY = static_cast<float>(h);
+    } else {
+        data.target = GL_TEXTURE_2D;
+        data.textureWidth = static_cast<float>(ofRoundUpToPow2(w));
+        data.textureHeight = static_cast<float>(ofRoundUpToPow2(h));
+        data.maxTexCoordX = 1.0f;
+        data.maxTexCoordY = 1.0f;
+    }
+    data.internalFormat = internalFormat;
+    const StorageFormat storage = storageFormatFor(internalFormat);
+    data.dataFormat = storage.dataFormat;
+    data.componentType = storage.componentType;
+
+    clear();
+    glGenTextures(1, &data.textureName);
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glTexImage2D(data.target, 0, internalFormat, static_cast<int>(data.textureWidth),
+                 static_cast<int>(data.textureHeight), 0, data.dataFormat, data.componentType,
+                 nullptr);
+    glTexParameterf(data.target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameterf(data.target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameterf(data.target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameterf(data.target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(data.target);
+
+    data.width = static_cast<float>(w);
+    data.height = static_cast<float>(h);
+    data.drawFlipped = false;
+    // Without a GL context no name comes back: such a texture must never bind name 0.
+    data.allocated = data.textureName != 0;
+}
+
+void ofTexture::clear() {
+    if (data.textureName != 0) {
+        glDeleteTextures(1, &data.textureName);
+        data.textureName = 0;
+    }
+    data.allocated = false;
+}
+
+bool ofTexture::allocated() {
+    return data.allocated;
+}
+
+ofTextureData ofTexture::getTextureData() {
+    if (!data.allocated) {
+        ofWriteLog(OF_ERROR, "getTextureData() - texture has not been allocated");
+    }
+    return data;
+}
+
+bool ofTexture::fits(int w, int h) const {
+    return w <= data.textureWidth && h <= data.textureHeight;
+}
+
+void ofTexture::setImageSize(int w, int h) {
+    data.width = static_cast<float>(w);
+    data.height = static_cast<float>(h);
+    if (data.target == GL_TEXTURE_RECTANGLE_ARB) {
+        data.maxTexCoordX = data.width;
+        data.maxTexCoordY = data.height;
+    } else {
+        data.maxTexCoordX = data.width / data.textureWidth;
+        data.maxTexCoordY = data.height / data.textureHeight;
+    }
+}
+
+void ofTexture::uploadPixels(const void* pixels, int w, int h, int dataFormat) {
+    if (!fits(w, h)) {
+        ofWriteLog(OF_ERROR, tooBigMessage);
+        return;
+    }
+    setImageSize(w, h);
+    data.dataFormat = dataFormat;
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glTexSubImage2D(data.target, 0, 0, 0, w, h, dataFormat, data.componentType, pixels);
+    glDisable(data.target);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    data.drawFlipped = false;
+}
+
+void ofTexture::uploadPixels(const unsigned char* pixels, int w, int h, int dataFormat) {
+    uploadPixels(static_cast<const void*>(pixels), w, h, dataFormat);
+}
+
+void ofTexture::uploadPixels(const float* pixels, int w, int h, int dataFormat) {
+    uploadPixels(static_cast<const void*>(pixels), w, h, dataFormat);
+}
+
+void ofTexture::copyFromScreen(int x, int y, int w, int h) {
+    if (!fits(w, h)) {
+        ofWriteLog(OF_ERROR, tooBigMessage);
+        return;
+    }
+    // GL counts rows from the bottom of the window.
+    const int yGL = ofWindowHeight() - y - h;
+    setImageSize(w, h);
+    data.dataFormat = GL_RGB;
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glCopyTexSubImage2D(data.target, 0, 0, 0, x, yGL, w, h);
+    glDisable(data.target);
+    data.drawFlipped = true;
+}
+
+void ofTexture::draw(float x, float y) {
+    draw(x, y, data.width, data.height);
+}
+
+void ofTexture::draw(float x, float y, float w, float h) {
+    if (!data.allocated) {
+        return;
+    }
+    float px0 = 0, px1 = w, py0 = 0, py1 = h;
+    if (data.drawFlipped) {
+        std::swap(py0, py1);
+    }
+    if (ofGetRectOrigin() == 1) {
+        px0 = -w / 2;
+        px1 = w / 2;
+        py0 = -h / 2;
+        py1 = h / 2;
+    }
+    const float ax = anchorIsFraction ? w * anchor.x : anchor.x;
+    const float ay = anchorIsFraction ? h * anchor.y : anchor.y;
+    px0 -= ax;
+    px1 -= ax;
+    py0 -= ay;
+    py1 -= ay;
+
+    float ox = 0, oy = 0;
+    if (data.target == GL_TEXTURE_2D && ofTexelInset) {
+        ox = 1 / data.textureWidth;
+        oy = 1 / data.textureHeight;
+    }
+    const float tx0 = ox, ty0 = oy;
+    const float tx1 = data.maxTexCoordX - ox, ty1 = data.maxTexCoordY - oy;
+    const GLfloat texCoords[] = {tx0, ty0, tx1, ty0, tx1, ty1, tx0, ty1};
+    const GLfloat vertices[] = {px0, py0, px1, py0, px1, py1, px0, py1};
+
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glPopMatrix();
+    glDisable(data.target);
+}
+
+float ofTexture::getHeight() {
+    return data.height;
+}
+
+float ofTexture::getWidth() {
+    return data.width;
+}
+
+void ofTexture::setAnchorPixels(float x, float y) {
+    anchor.x = x;
+    anchor.y = y;
+    anchorIsFraction = false;
+}
+
+void ofTexture::setAnchorFraction(float xFraction, float yFraction) {
+    anchor.x = xFraction;
+    anchor.y = yFraction;
+    anchorIsFraction = true;
+}
+
+void ofTexture::clearAnchor() {
+    anchor = ofPoint();
+    anchorIsFraction = false;
+}
+
+void ofTexture::bind() {
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+}
+
+void ofTexture::unbind() {
+    glDisable(data.target);
+}
+
+void ofTexture::setWrapMode(int wrapS, int wrapT) {
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glTexParameterf(data.target, GL_TEXTURE_WRAP_S, static_cast<float>(wrapS));
+    glTexParameterf(data.target, GL_TEXTURE_WRAP_T, static_cast<float>(wrapT));
+    glDisable(data.target);
+}
+
+void ofTexture::setFilterMode(int minFilter, int magFilter) {
+    glEnable(data.target);
+    glBindTexture(data.target, data.textureName);
+    glTexParameteri(data.target, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(data.target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glDisable(data.target);
+}
+
+ofPoint ofTexture::texCoordFromPixels(float x, float y) {
+    if (!data.allocated) {
+        return ofPoint();
+    }
+    if (data.target == GL_TEXTURE_RECTANGLE_ARB) {
+        return ofPoint(x, y);
+    }
+    return ofPoint(x / data.width * data.maxTexCoordX, y / data.height * data.maxTexCoordY);
+}
+
+ofPoint ofTexture::texCoordFromFractions(float xFraction, float yFraction) {
+    if (!data.allocated) {
+        return ofPoint();
+    }
+    if (data.target == GL_TEXTURE_RECTANGLE_ARB) {
+        return ofPoint(xFraction * data.width, yFraction * data.height);
+    }
+    return ofPoint(xFraction * data.maxTexCoordX, yFraction * data.maxTexCoordY);
+}
+
+void ofEnableTexelInset() {
+    ofTexelInset = true;
+}
+
+void ofDisableTexelInset() {
+    ofTexelInset = false;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <GL/glew.h>
+
+#include <string>
+#include <vector>
+
+#include "ofTypes.h"
+
+// Where one glyph lies: its bitmap relative to the pen, and its window in its texture.
+struct ofGlyphMetrics {
+    int index = 0;
+    int bitmapTop = 0;
+    int bitmapWidth = 0;
+    int advance = 0;
+    int bitmapRows = 0;
+    int bitmapLeft = 0;
+    float texExtentX = 0;
+    float texExtentY = 0;
+    float texOffsetX = 0;
+    float texOffsetY = 0;
+};
+
+// A TrueType font rendered at one size into one small texture per glyph, drawn as
+// 8-bit text. Glyph i holds the character code (i + 33) modulo 256.
+class ofTrueTypeFont {
+  public:
+    ofTrueTypeFont() = default;
+    // Copies would share, and then delete twice, the glyph textures.
+    ofTrueTypeFont(const ofTrueTypeFont&) = delete;
+    ofTrueTypeFont& operator=(const ofTrueTypeFont&) = delete;
+    virtual ~ofTrueTypeFont();
+
+    void loadFont(std::string fileName, int pointSize);
+    void loadFont(std::string fileName, int pointSize, bool antiAliased, bool allCharacterCodes,
+                  bool makeContours);
+
+    void drawText(std::string text, float x, float y);
+    void drawGlyph(int index);
+
+    ofRectangle getTextBounds(std::string text, float x, float y);
+    float getTextWidth(std::string text);
+    float getTextHeight(std::string text);
+
+    void setLineSpacing(float spacing);
+    float getLineSpacing();
+    int nextPowerOfTwo(int n);
+
+  protected:
+    // What one byte of a text does to the layout.
+    enum class TextStep { newline, blank, glyph, skip };
+    TextStep classify(unsigned char code, int& glyph) const;
+    void releaseGlyphs();
+    // The advance of a blank: the bitmap width of the letter p.
+    int blankWidth() const;
+
+    bool loaded = false;
+    bool antiAliased = false;
+    bool allCharacterCodes = false;
+    int glyphCount = 0;
+    std::vector<std::vector<std::vector<ofPoint>>> glyphContours;
+    float lineSpacing = 0;
+    std::vector<ofGlyphMetrics> glyphMetrics;
+    std::vector<GLuint> glyphTextures;
+    int pointSize = 0;
+    bool hasContours = false;
+    int texturePadding = 3;
+    int quadPadding = 2;
+};

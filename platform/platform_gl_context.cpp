@@ -1,0 +1,7 @@
+#include "platform_gl_context.h"
+
+#include <GL/glx.h>
+
+bool platformHasGlContext() {
+    return glXGetCurrentContext() != nullptr;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// "of version: 6" and a line end.
+std::string ofGetVersionText();

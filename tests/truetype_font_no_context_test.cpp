@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <string>
+
+#include "font_probe.h"
+#include "gl_window.h"
+#include "stdout_capture.h"
+
+namespace {
+
+// Loaded during static construction, before any window, as the game's shared font is.
+FontProbe& earlyFont() {
+    static FontProbe font;
+    return font;
+}
+
+const bool earlyLoad = [] {
+    earlyFont().loadFont(testFontPath, 12);
+    return true;
+}();
+
+TEST(FontWithoutContext, MetricsWorkAndDrawingWarnsUntilReloaded) {
+    ASSERT_TRUE(earlyLoad);
+    FontProbe& font = earlyFont();
+    EXPECT_TRUE(font.isLoaded());
+    EXPECT_EQ(font.getLineSpacing(), 17.15999984741211f);
+    EXPECT_GT(font.getTextWidth("Moscow"), 30);
+    for (GLuint name : font.textures()) {
+        EXPECT_EQ(name, 0u);
+    }
+
+    ensureGlWindow();
+    GLuint bystander = 0;
+    glGenTextures(1, &bystander);
+    glBindTexture(GL_TEXTURE_2D, bystander);
+    const std::string warning =
+        "OF_WARNING:  texture not bound for character -- line 650 in graphics\\ofTrueTypeFont\n";
+    EXPECT_EQ(capturedStdout([&] { font.drawText("ab", 0, 0); }), warning + warning);
+
+    const float width = font.getTextWidth("Moscow");
+    font.loadFont(testFontPath, 12);  // the reload once the window exists
+    EXPECT_TRUE(glIsTexture(bystander));
+    EXPECT_EQ(font.getTextWidth("Moscow"), width);
+    EXPECT_TRUE(glIsTexture(font.textureOf('M')));
+    EXPECT_EQ(capturedStdout([&] { font.drawText("ab", 0, 0); }), "");
+    glDeleteTextures(1, &bystander);
+}
+
+}  // namespace

@@ -30,8 +30,9 @@ bool isWindingRule(int mode) {
 }  // namespace
 
 ofStyle& ofActiveStyle() {
-    // Built on first use: static records of the game may draw before main.
-    static ofStyle style;
+    // Built on first use and never destroyed: static records may draw before main,
+    // and the exit routine after the other statics are gone.
+    static ofStyle& style = *new ofStyle;
     return style;
 }
 

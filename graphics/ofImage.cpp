@@ -99,13 +99,14 @@ FREE_IMAGE_FORMAT formatOf(const std::string& path) {
     return format;
 }
 
-// Grey pictures without a palette and 24- or 32-bit colour are read as they are.
+// 24- and 32-bit colour and 8-bit grey (black at 0) are read as they are. Grey with
+// white at 0 would come out inverted, so it is converted like a palette picture.
 bool keepsDepth(FIBITMAP* bitmap) {
     if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) {
         return false;
     }
     const unsigned bpp = FreeImage_GetBPP(bitmap);
-    return bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(bitmap) != FIC_PALETTE);
+    return bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(bitmap) == FIC_MINISBLACK);
 }
 
 void unload(FIBITMAP* bitmap) {

@@ -31,9 +31,9 @@ struct ShapeState {
     bool smoothingPushed = false;
 };
 
-// Built on first use.
+// Built on first use and never destroyed, like the active style.
 ShapeState& shape() {
-    static ShapeState state;
+    static ShapeState& state = *new ShapeState;
     return state;
 }
 

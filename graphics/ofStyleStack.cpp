@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t maxSavedStyles = 32;
 
-// Newest first. Built on first use, like the active style.
+// Newest first. Built on first use and never destroyed, like the active style.
 std::deque<ofStyle>& ofStyleStack() {
-    static std::deque<ofStyle> stack;
+    static std::deque<ofStyle>& stack = *new std::deque<ofStyle>;
     return stack;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ofAppRunner.h"
 #include "ofLog.h"
+#include "ofMath.h"
 #include "ofDrawState.h"
 
 #include <utility>
@@ -9,15 +10,6 @@
 namespace {
 
 bool ofTexelInset = true;
-
-// TEMPORARY until the math helpers land: the smallest power of two >= n.
-int ofRoundUpToPow2(int n) {
-    int value = 1;
-    while (value < n) {
-        value *= 2;
-    }
-    return value;
-}
 
 const char* const tooBigMessage = "image data too big for allocated texture. not uploading...";
 

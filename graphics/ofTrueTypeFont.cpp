@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ofDataPath.h"
+#include "ofGlyphContours.h"
 #include "ofLog.h"
+#include "ofMath.h"
 #include "platform_gl_context.h"
 
 namespace {
@@ -27,6 +30,8 @@ struct RenderedGlyph {
     int advance = 0;
     unsigned char pixelMode = FT_PIXEL_MODE_NONE;
     const unsigned char* buffer = nullptr;
+    // The slot holds this glyph's outline, not one left from an earlier glyph.
+    bool outlineLoaded = false;
 };
 
 RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased) {
@@ -36,11 +41,12 @@ RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased) {
         return {};
     }
     const FT_GlyphSlot slot = face->glyph;
+    RenderedGlyph glyph;
+    glyph.outlineLoaded = true;
     if (FT_Render_Glyph(slot, antiAliased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
         ofWriteLog(OF_ERROR, "error with FT_Render_Glyph %i", i);
-        return {};
+        return glyph;
     }
-    RenderedGlyph glyph;
     glyph.rows = static_cast<int>(slot->bitmap.rows);
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.pitch = slot->bitmap.pitch;
@@ -148,6 +154,14 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
 
     for (int i = 0; i < glyphCount; ++i) {
         const RenderedGlyph glyph = renderGlyph(face, i, antiAliased);
+        if (hasContours) {
+            if (traceContours) {
+                std::printf("\n\ncharacter %c: \n", (i + firstCharacterCode) % 256);
+            }
+            if (glyph.outlineLoaded) {
+                glyphContours[i] = extractGlyphContours(face);
+            }
+        }
         const int textureWidth = nextPowerOfTwo(glyph.width + 2 * texturePadding);
         const int textureHeight = nextPowerOfTwo(glyph.rows + 2 * texturePadding);
 
@@ -337,9 +351,5 @@ float ofTrueTypeFont::getLineSpacing() {
 }
 
 int ofTrueTypeFont::nextPowerOfTwo(int n) {
-    int value = 1;
-    while (value < n) {
-        value *= 2;
-    }
-    return value;
+    return ofRoundUpToPow2(n);
 }

@@ -42,6 +42,11 @@ class ofTrueTypeFont {
     float getTextWidth(std::string text);
     float getTextHeight(std::string text);
 
+    // Glyph outlines, kept when loadFont is asked to make contours.
+    std::vector<std::vector<ofPoint>> getCharacterAsPoints(int character);
+    void drawGlyphContours(int index, float x, float y);
+    void drawTextContours(std::string text, float x, float y);
+
     void setLineSpacing(float spacing);
     float getLineSpacing();
     int nextPowerOfTwo(int n);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ int truncatedDraw(float from, float to) {
     return static_cast<int>(ofRandomBetween(from, to));
 }
 
+// Death counts stop at the largest int: seasons forced after the war (the key b, held
+// down) would otherwise carry them past it within about 1,400 seasons.
+int cappedCount(double count) {
+    return count >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(count);
+}
+
 void reportEvent(const std::string& text) {
     if (partySupport) {
         pushMessage(text);
@@ -27,7 +34,7 @@ void endWar(bool axisVictory, const char* how) {
     pushMessage(axisVictory ? "Nazi Germany wins the war!" : "The USSR wins the war!");
     pushMessage(how);
     if (axisVictory) {
-        deathCounts.civilians += 3000000;
+        deathCounts.civilians = cappedCount(deathCounts.civilians + 3000000.0);
     }
 }
 
@@ -152,10 +159,10 @@ const char* outlook() {
 
 void countDeaths() {
     const int axisDead = truncatedDraw(200000, 300000);
-    deathCounts.axisMilitary += axisDead;
+    deathCounts.axisMilitary = cappedCount(deathCounts.axisMilitary + double{axisDead});
     pushMessage(outlook());
     const int sovietDead = truncatedDraw(400000, 500000);
-    deathCounts.sovietMilitary += sovietDead;
+    deathCounts.sovietMilitary = cappedCount(deathCounts.sovietMilitary + double{sovietDead});
     if (partySupport) {
         pushMessage(ofFormatNumber(axisDead) + " Axis military");
         pushMessage(ofFormatNumber(sovietDead) + " Soviet military");
@@ -163,10 +170,11 @@ void countDeaths() {
         pushMessage(ofFormatNumber(truncatedDraw(700000, 850000)) + " civilians");
         pushMessage("Deaths during the season");
     }
-    deathCounts.civilians = static_cast<int>(static_cast<float>(deathCounts.civilians) +
-                                             ofRandomBetween(700000, 950000));
-    deathCounts.total =
-        deathCounts.civilians + deathCounts.sovietMilitary + deathCounts.axisMilitary;
+    // Added in single precision: past 2^24 the count rounds to what a float holds.
+    deathCounts.civilians =
+        cappedCount(static_cast<float>(deathCounts.civilians) + ofRandomBetween(700000, 950000));
+    deathCounts.total = cappedCount(double{deathCounts.civilians} + deathCounts.sovietMilitary +
+                                    deathCounts.axisMilitary);
 }
 
 }  // namespace

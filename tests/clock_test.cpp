@@ -8,10 +8,12 @@
 namespace {
 
 uint32_t fakeNow = 0;
-uint32_t fakeClock() { return fakeNow; }
+uint32_t fakeClock() {
+    return fakeNow;
+}
 
 class FakeClock : public testing::Test {
-protected:
+  protected:
     void SetUp() override { platformSetClockSource(fakeClock); }
     void TearDown() override { platformSetClockSource(nullptr); }
 };

@@ -54,10 +54,15 @@ TEST_F(DrawStateTest, DrawColorClampsEachChannel) {
     expectStyleColor(10, 20, 30, 0);
 }
 
-TEST_F(DrawStateTest, EveryChannelValueIsStoredAsItself) {
+// Exactly: a style applied back truncates its channels, so 127.99998 would become 127.
+TEST_F(DrawStateTest, EveryChannelValueIsStoredAsItselfAndSurvivesARestore) {
     for (int value = 0; value <= 255; ++value) {
         ofSetDrawColor(value, value, value, value);
-        expectStyleColor(value, value, value, value);
+        ofSaveStyle();
+        ofSetDrawColor(0, 0, 0, 0);
+        ofRestoreStyle();
+        EXPECT_EQ(ofActiveStyle().color.r, static_cast<float>(value));
+        EXPECT_EQ(ofActiveStyle().color.a, static_cast<float>(value));
     }
 }
 

@@ -19,7 +19,9 @@
 // Each case runs the real frame loop in a child process, which must end with code 0.
 namespace {
 
-void say(const char* text) { std::fprintf(stderr, "%s\n", text); }
+void say(const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+}
 
 struct ExitListener {
     void onExit(const void*, ofEventArgs&) { say("exit event"); }
@@ -50,7 +52,9 @@ void runToEnd(ofBaseApp* app) {
     ofRunApplication(app);
 }
 
-void pressEscape() { onKeyboard(27, 0, 0); }
+void pressEscape() {
+    onKeyboard(27, 0, 0);
+}
 // Asks the window to close as a window manager's close button does.
 void sendCloseRequest() {
     Display* display = glXGetCurrentDisplay();
@@ -69,7 +73,7 @@ void closeTwice() {
 }
 
 class ExitDeathTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 

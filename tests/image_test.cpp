@@ -39,7 +39,7 @@ RGBQUAD paletteEntry(int i) {
     return c;
 }
 
-enum class Kind { colour, grey, palette };
+enum class Kind { colour, grey, invertedGrey, palette };
 
 struct PictureSpec {
     const char* name;
@@ -56,14 +56,25 @@ int paletteCount(int bpp) {
     return bpp == 1 ? 2 : 4;
 }
 
+// Entry i of the palette of a grey or palette picture.
+RGBQUAD paletteColour(Kind kind, int bpp, int i) {
+    const BYTE level = static_cast<BYTE>(kind == Kind::invertedGrey ? 255 - i : i);
+    return kind == Kind::palette ? paletteEntry(i % paletteCount(bpp))
+                                 : RGBQUAD{level, level, level, 0};
+}
+
+BYTE paletteIndex(Kind kind, int bpp, int x, int y) {
+    return static_cast<BYTE>(kind == Kind::palette ? (x + y) % paletteCount(bpp)
+                                                   : colourAt(x, y).rgbGreen);
+}
+
 // Writes the test picture of a spec; FreeImage keeps rows bottom-up.
 void writePicture(const std::string& path, const PictureSpec& spec) {
     FIBITMAP* bitmap = FreeImage_Allocate(pictureWidth, pictureHeight, spec.bpp);
     if (spec.kind != Kind::colour) {
         RGBQUAD* palette = FreeImage_GetPalette(bitmap);
         for (int i = 0; i < (1 << spec.bpp); ++i) {
-            palette[i] = spec.kind == Kind::grey ? RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0}
-                                                 : paletteEntry(i % paletteCount(spec.bpp));
+            palette[i] = paletteColour(spec.kind, spec.bpp, i);
         }
     }
     for (int y = 0; y < pictureHeight; ++y) {
@@ -73,8 +84,7 @@ void writePicture(const std::string& path, const PictureSpec& spec) {
                 RGBQUAD c = colourAt(x, y);
                 FreeImage_SetPixelColor(bitmap, x, row, &c);
             } else {
-                BYTE index = spec.kind == Kind::grey ? BYTE(colourAt(x, y).rgbGreen)
-                                                     : BYTE((x + y) % paletteCount(spec.bpp));
+                BYTE index = paletteIndex(spec.kind, spec.bpp, x, y);
                 FreeImage_SetPixelIndex(bitmap, x, row, &index);
             }
         }
@@ -88,15 +98,16 @@ Bytes expectedPixels(const PictureSpec& spec) {
     Bytes bytes;
     for (int y = 0; y < pictureHeight; ++y) {
         for (int x = 0; x < pictureWidth; ++x) {
-            const RGBQUAD c = spec.kind == Kind::palette
-                                  ? paletteEntry((x + y) % paletteCount(spec.bpp))
-                                  : colourAt(x, y);
-            if (spec.kind == Kind::grey) {
+            const RGBQUAD c =
+                spec.kind == Kind::colour
+                    ? colourAt(x, y)
+                    : paletteColour(spec.kind, spec.bpp, paletteIndex(spec.kind, spec.bpp, x, y));
+            if (spec.expectedType == OF_TYPE_GREY) {
                 bytes.push_back(c.rgbGreen);
                 continue;
             }
             bytes.insert(bytes.end(), {c.rgbRed, c.rgbGreen, c.rgbBlue});
-            if (spec.bpp == 32) {
+            if (spec.expectedType == OF_TYPE_COLOUR_ALPHA) {
                 bytes.push_back(c.rgbReserved);
             }
         }
@@ -136,6 +147,7 @@ TEST_F(ImageTest, LoadsEveryDepthAsGreyColourOrColourWithAlpha) {
         {"24-bit bmp", FIF_BMP, 24, Kind::colour, OF_TYPE_COLOUR},
         {"32-bit png", FIF_PNG, 32, Kind::colour, OF_TYPE_COLOUR_ALPHA},
         {"8-bit grey png", FIF_PNG, 8, Kind::grey, OF_TYPE_GREY},
+        {"8-bit grey with white at 0 bmp", FIF_BMP, 8, Kind::invertedGrey, OF_TYPE_COLOUR},
         {"8-bit palette bmp", FIF_BMP, 8, Kind::palette, OF_TYPE_COLOUR},
         {"4-bit palette bmp", FIF_BMP, 4, Kind::palette, OF_TYPE_COLOUR},
         {"1-bit png", FIF_PNG, 1, Kind::palette, OF_TYPE_COLOUR},
@@ -398,7 +410,7 @@ TEST_F(ImageTest, DrawingFollowsTheTextureSwitch) {
     ofImage image;
     image.allocate(40, 30, OF_TYPE_COLOUR);
     auto polygonsOf = [](const std::function<void()>& draw) {
-        return itemsWithToken(captureFeedback(draw), GL_POLYGON_TOKEN);
+        return itemsWithToken(captureFeedback(draw).items, GL_POLYGON_TOKEN);
     };
     const auto drawn = polygonsOf([&] { image.draw(10, 20); });
     ASSERT_FALSE(drawn.empty());

@@ -18,7 +18,7 @@ int scriptedSource() {
 
 // Replaces the generator with one fixed draw for the length of a test.
 class ScriptedRandom : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         drawsTaken = 0;
         platformSetRandSource(scriptedSource);

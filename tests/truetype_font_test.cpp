@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gl_feedback.h"
 #include "gl_window.h"
 #include "ofDrawState.h"
+#include "scratch_dir.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -30,6 +32,50 @@ int powerOfTwoAtLeast(int n) {
         value *= 2;
     }
     return value;
+}
+
+uint32_t bigEndian(const std::string& bytes, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// The test font with the outline data of one character overwritten, so that
+// FreeType fails to load that glyph alone.
+std::string fontWithBrokenGlyph(unsigned char code) {
+    FT_Library library;
+    FT_Init_FreeType(&library);
+    FT_Face face;
+    FT_New_Face(library, testFontPath, 0, &face);
+    const FT_UInt glyph = FT_Get_Char_Index(face, code);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+
+    std::string font = readFileBytes(testFontPath);
+    size_t glyf = 0, loca = 0, head = 0;
+    for (uint32_t i = 0; i < bigEndian(font, 4, 2); ++i) {
+        const size_t record = 12 + 16 * i;
+        const std::string tag = font.substr(record, 4);
+        const size_t offset = bigEndian(font, record + 8, 4);
+        if (tag == "glyf") {
+            glyf = offset;
+        } else if (tag == "loca") {
+            loca = offset;
+        } else if (tag == "head") {
+            head = offset;
+        }
+    }
+    const bool longOffsets = bigEndian(font, head + 50, 2) == 1;
+    auto locaEntry = [&](FT_UInt index) {
+        return longOffsets ? bigEndian(font, loca + 4 * index, 4)
+                           : 2 * bigEndian(font, loca + 2 * index, 2);
+    };
+    for (size_t at = glyf + locaEntry(glyph); at < glyf + locaEntry(glyph + 1); ++at) {
+        font[at] = '\x7f';
+    }
+    return font;
 }
 
 class FontTest : public testing::Test {
@@ -171,8 +217,8 @@ TEST_F(FontTest, FullTableDrawsHighCodes) {
 }
 
 TEST_F(FontTest, DrawTextStepsLinesByTheFloatSpacing) {
-    const auto polygons =
-        itemsWithToken(captureFeedback([&] { font.drawText("A\nA", 100, 200); }), GL_POLYGON_TOKEN);
+    const auto polygons = itemsWithToken(
+        captureFeedback([&] { font.drawText("A\nA", 100, 200); }).items, GL_POLYGON_TOKEN);
     ASSERT_EQ(polygons.size(), 4u);  // two triangles a glyph
     const float firstTop = polygons[0].vertices[0].y;
     const float secondTop = polygons[2].vertices[0].y;
@@ -258,6 +304,23 @@ TEST(FontLoading, ReloadsReleaseOldTexturesAndNoOthers) {
     }
     EXPECT_TRUE(glIsTexture(bystander));
     glDeleteTextures(1, &bystander);
+}
+
+TEST(FontLoading, GlyphThatFailsToLoadIsLoggedAndLeftEmpty) {
+    ensureGlWindow();
+    ScratchDir scratch;
+    const std::string path = scratch.file("broken.ttf");
+    writeFileBytes(path, fontWithBrokenGlyph('B'));
+    FontProbe font;
+    EXPECT_EQ(capturedStdout([&] { font.loadFont(path, 12); }),
+              "OF_ERROR: error with FT_Load_Glyph 33\n");
+    ASSERT_TRUE(font.isLoaded());
+    const ofGlyphMetrics& broken = font.metricsOf('B');
+    EXPECT_EQ(broken.bitmapWidth, 0);
+    EXPECT_EQ(broken.bitmapRows, 0);
+    EXPECT_EQ(broken.advance, 0);
+    EXPECT_GT(font.metricsOf('A').bitmapWidth, 0);
+    EXPECT_GT(font.metricsOf('C').bitmapWidth, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "campaignState.h"
 #include "campaign_fixture.h"
 #include "ofRandom.h"
@@ -299,4 +301,17 @@ TEST_F(WarEndTest, LargeCivilianCountsPassThroughASinglePrecisionFloat) {
     scriptDraws({rawDrawFor(1, 5, 1), rawDrawFor(1, 4, 2), 0, 0, 0, 0, 0});
     app.seasonEvents();
     EXPECT_EQ(deathCounts.civilians, (1 << 24) + 700000);
+}
+
+TEST_F(WarEndTest, DeathCountsStopAtTheLargestInt) {
+    deathCounts = {INT_MAX - 10, INT_MAX - 10, INT_MAX - 10, 0};
+    northFront.x = 451;
+    centerFront.x = 601;
+    app.checkVictory();
+    EXPECT_EQ(deathCounts.civilians, INT_MAX);
+    app.seasonEvents();
+    EXPECT_EQ(deathCounts.axisMilitary, INT_MAX);
+    EXPECT_EQ(deathCounts.sovietMilitary, INT_MAX);
+    EXPECT_EQ(deathCounts.civilians, INT_MAX);
+    EXPECT_EQ(deathCounts.total, INT_MAX);
 }

@@ -48,7 +48,9 @@ struct RecordingApp : ofBaseApp {
 
 struct EventLog {
     std::vector<std::string> calls;
-    void key(const void*, ofKeyEventArgs& args) { calls.push_back("key " + std::to_string(args.key)); }
+    void key(const void*, ofKeyEventArgs& args) {
+        calls.push_back("key " + std::to_string(args.key));
+    }
     void mouse(const void*, ofMouseEventArgs& args) {
         calls.push_back("mouse " + std::to_string(args.x) + " " + std::to_string(args.y) + " " +
                         std::to_string(args.button));
@@ -57,7 +59,9 @@ struct EventLog {
 
 uint32_t fakeNow = 0;
 std::vector<int> sleeps;
-uint32_t fakeClock() { return fakeNow; }
+uint32_t fakeClock() {
+    return fakeNow;
+}
 void fakeSleep(int ms) {
     sleeps.push_back(ms);
     fakeNow += ms;
@@ -66,7 +70,7 @@ void fakeSleep(int ms) {
 // Each test starts from fresh window state (a new window object resets it) with a
 // recording application and a fake clock.
 class Window : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ensureGlWindow();
         fresh = std::make_unique<ofAppGlutWindow>();

@@ -6,7 +6,7 @@
 #include "ofBaseApp.h"
 #include "ofEvents.h"
 #include "ofFreeImage.h"
-#include "ofQuickTime.h"
+#include "ofQtUtils.h"
 #include "ofRandom.h"
 #include "ofSoundSystem.h"
 #include "ofTime.h"

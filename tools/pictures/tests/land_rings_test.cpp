@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "land_areas.h"
+#include "odd_cover.h"
 
 namespace {
 
@@ -10,20 +11,10 @@ GeoLine shore(std::vector<GeoPoint> points) {
     return GeoLine{GeoKind::Shore, 1, std::move(points)};
 }
 
-// Land is what an odd number of rings cover.
 bool isLand(const std::vector<GeoRing>& rings, GeoPoint p) {
-    bool inside = false;
-    for (const GeoRing& ring : rings) {
-        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const GeoPoint& a = ring[i];
-            const GeoPoint& b = ring[j];
-            if ((a.lat > p.lat) != (b.lat > p.lat) &&
-                p.lon < (b.lon - a.lon) * (p.lat - a.lat) / (b.lat - a.lat) + a.lon) {
-                inside = !inside;
-            }
-        }
-    }
-    return inside;
+    return oddlyCovered(
+        rings, p.lon, p.lat, [](const GeoPoint& q) { return q.lon; },
+        [](const GeoPoint& q) { return q.lat; });
 }
 
 struct LandCase {

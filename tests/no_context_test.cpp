@@ -6,6 +6,7 @@
 
 #include "font_probe.h"
 #include "gl_window.h"
+#include "ofImage.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -16,8 +17,14 @@ FontProbe& earlyFont() {
     return font;
 }
 
+ofImage& earlyImage() {
+    static ofImage image;
+    return image;
+}
+
 const bool earlyLoad = [] {
     earlyFont().loadFont(testFontPath, 12);
+    earlyImage().allocate(4, 2, OF_TYPE_COLOUR);
     return true;
 }();
 
@@ -46,6 +53,18 @@ TEST(FontWithoutContext, MetricsWorkAndDrawingWarnsUntilReloaded) {
     EXPECT_TRUE(glIsTexture(font.textureOf('M')));
     EXPECT_EQ(capturedStdout([&] { font.drawText("ab", 0, 0); }), "");
     glDeleteTextures(1, &bystander);
+}
+
+// Pixels need no context; the texture waits for an allocation made with one.
+TEST(ImageWithoutContext, HoldsPixelsButNoTexture) {
+    ASSERT_TRUE(earlyLoad);
+    ofImage& image = earlyImage();
+    EXPECT_EQ(image.getWidth(), 4);
+    EXPECT_NE(image.getPixelBuffer(), nullptr);
+    EXPECT_FALSE(image.getTextureReference().allocated());
+    ensureGlWindow();
+    image.allocate(4, 2, OF_TYPE_COLOUR);
+    EXPECT_TRUE(image.getTextureReference().allocated());
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ofSoundPlayer.h"
+#include "ofSoundSystem.h"
+#include "platform_clock.h"
+#include "scratch_dir.h"
+#include "sound_files.h"
+#include "stdout_capture.h"
+
+namespace {
+
+uint32_t fakeNow = 0;
+uint32_t fakeClock() {
+    return fakeNow;
+}
+
+// Players over the shared system, with a clock the test moves.
+class SoundPlayer : public testing::Test {
+  protected:
+    void SetUp() override {
+        fakeNow = 5000;
+        platformSetClockSource(fakeClock);
+        // One second of a constant level at 22050 Hz, so the output shows each channel's gain.
+        path = writeWav(dir.file("level.wav"), {22050, 1, 16, 1}, constantSamples(0.25f, 22050));
+    }
+    void TearDown() override {
+        ofSoundCloseSystem();
+        platformSetClockSource(nullptr);
+    }
+
+    // The latest mixed sample of one side.
+    static float output(int side) {
+        float sample = 0;
+        platformSoundGetOutput(ofSoundGetSystem(), &sample, 1, side);
+        return sample;
+    }
+    // A player starts centred: both sides carry the full level.
+    static float centredOutput() {
+        EXPECT_EQ(output(0), output(1));
+        return output(1);
+    }
+
+    ScratchDir dir;
+    std::string path;
+};
+
+TEST_F(SoundPlayer, AMissingFileIsReportedWithItsDataPath) {
+    ofSoundPlayer player;
+    const std::string log = capturedStdout([&] { player.loadFile("missing.wav"); });
+    EXPECT_EQ(log, "OF_ERROR: ofSoundPlayer: Could not load sound file data/missing.wav\n");
+    EXPECT_FALSE(player.loaded);
+    EXPECT_NE(player.lastResult, PLATFORM_SOUND_OK);
+    player.play();
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.getPosition(), 0.0f);
+}
+
+TEST_F(SoundPlayer, PlaysAtTheSoundsOwnFrequencyAndReportsItsPosition) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    ASSERT_TRUE(player.loaded);
+    EXPECT_EQ(player.length, 22050u);
+    EXPECT_FALSE(player.overlapping);
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.baseFrequency, 22050.0f);
+    fakeNow += 250;
+    EXPECT_NEAR(player.getPosition(), 0.25f, 1e-4f);
+    player.setPlaybackRate(2.0f);
+    EXPECT_EQ(player.getPlaybackRate(), 2.0f);
+    fakeNow += 250;
+    EXPECT_NEAR(player.getPosition(), 0.75f, 1e-4f);
+    fakeNow += 250;
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.getPosition(), 0.0f);
+}
+
+TEST_F(SoundPlayer, SettingsMadeBeforePlayingApplyAtTheNextPlay) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.setVolume(0.5f);
+    player.setPan(0.0f);
+    player.setPaused(true);  // not playing: ignored
+    EXPECT_FALSE(player.paused);
+    EXPECT_EQ(player.getPan(), 0.0f);
+    player.play();
+    fakeNow += 10;
+    EXPECT_NEAR(output(0), 0.25f * 0.5f, 1e-3f);
+    EXPECT_EQ(output(1), 0.0f);
+    player.setVolume(1.0f);
+    fakeNow += 10;
+    EXPECT_NEAR(output(0), 0.25f, 1e-3f);
+}
+
+TEST_F(SoundPlayer, PausingHoldsThePositionAndAStoppedPlayerRestartsPaused) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.play();
+    fakeNow += 100;
+    player.setPaused(true);
+    EXPECT_TRUE(player.paused);
+    fakeNow += 300;
+    EXPECT_FLOAT_EQ(player.getPosition(), 0.1f);
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    fakeNow += 100;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.getPosition(), 0.0f);
+}
+
+TEST_F(SoundPlayer, OnlyAnOverlappingPlayerThatDoesNotLoopKeepsEarlierPlays) {
+    const struct {
+        bool overlapping, looping;
+        float level;  // of two plays, mixed
+    } cases[] = {
+        {false, false, 0.25f}, {true, false, 0.5f}, {true, true, 0.25f}, {false, true, 0.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.overlapping << c.looping);
+        ofSoundPlayer player;
+        player.loadFile(path);
+        player.setOverlapping(c.overlapping);
+        player.setLooping(c.looping);
+        player.play();
+        player.play();
+        fakeNow += 10;
+        EXPECT_NEAR(centredOutput(), c.level, 1e-3f);
+    }
+}
+
+TEST_F(SoundPlayer, LoopingSetWhilePlayingKeepsTheSoundGoing) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.play();
+    player.setLooping(true);
+    fakeNow += 1500;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_FLOAT_EQ(player.getPosition(), 0.5f);
+}
+
+TEST_F(SoundPlayer, PositionsOutsideTheSoundAreRefused) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.play();
+    player.setPosition(0.5f);
+    EXPECT_FLOAT_EQ(player.getPosition(), 0.5f);
+    for (float fraction : {1.0f, 2.0f, -1.0f, 1e12f}) {
+        player.setPosition(fraction);
+        EXPECT_FLOAT_EQ(player.getPosition(), 0.5f) << fraction;
+    }
+}
+
+TEST_F(SoundPlayer, UnloadingStopsAndReleasesOnceButKeepsAStream) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    const PlatformSound sound = player.sound;
+    player.play();
+    player.unloadFile();
+    EXPECT_TRUE(player.loaded);
+    EXPECT_FALSE(player.isPlaying());
+    player.unloadFile();
+    uint32_t length = 0;
+    EXPECT_EQ(platformSoundGetLength(sound, &length, PLATFORM_SOUND_UNIT_PCM),
+              PLATFORM_SOUND_INVALID_HANDLE);
+
+    ofSoundPlayer streamed;
+    streamed.loadFile(path, true);
+    EXPECT_TRUE(streamed.streaming);
+    const PlatformSound stream = streamed.sound;
+    streamed.unloadFile();
+    EXPECT_EQ(platformSoundGetLength(stream, &length, PLATFORM_SOUND_UNIT_PCM), PLATFORM_SOUND_OK);
+}
+
+TEST_F(SoundPlayer, LoadingAgainReplacesThePreviousSound) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.play();
+    const PlatformSound first = player.sound;
+    player.loadFile("missing.wav");
+    EXPECT_FALSE(player.loaded);
+    uint32_t length = 0;
+    EXPECT_EQ(platformSoundGetLength(first, &length, PLATFORM_SOUND_UNIT_PCM),
+              PLATFORM_SOUND_INVALID_HANDLE);
+}
+
+TEST_F(SoundPlayer, SystemWideVolumeStopAndClose) {
+    ofSoundPlayer player;
+    player.loadFile(path);
+    player.play();
+    ofSoundSetMasterVolume(0.5f);
+    fakeNow += 10;
+    EXPECT_NEAR(centredOutput(), 0.125f, 1e-3f);
+    ofSoundStopAllChannels();
+    EXPECT_FALSE(player.isPlaying());
+
+    player.play();
+    ofSoundCloseSystem();
+    EXPECT_FALSE(player.isPlaying());
+    ofSoundCloseSystem();
+    ofSoundTick();
+    // A later load starts a fresh system at full volume.
+    player.loadFile(path);
+    player.play();
+    fakeNow += 10;
+    EXPECT_NEAR(centredOutput(), 0.25f, 1e-3f);
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include "headless_game.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
-#include "ofRandom.h"
+#include "platform_clock.h"
 
 namespace {
 
@@ -19,6 +19,12 @@ constexpr int keyF5 = 256 + 5;
 constexpr int seasonsPlayed = 6;
 
 const char* savedFrame = nullptr;
+
+// Set-up seeds the generator from the tick count: a fixed count gives the same picture
+// on every run.
+uint32_t tickCountOfTheSameGame() {
+    return 1941;
+}
 
 // Runs after the draw hook, before the display callback swaps the frame away.
 void saveFrame(const void*, ofEventArgs&) {
@@ -37,8 +43,9 @@ int main(int argc, char** argv) {
     ofAppGlutWindow window;
     openGameWindow(window);
     auto app = std::make_unique<testApp>();
+    platformSetClockSource(tickCountOfTheSameGame);
     startGame(*app);
-    ofReseedRandom(1941);
+    platformSetClockSource(nullptr);
     app->keyPressed(keyF5);
     for (int season = 0; season < seasonsPlayed; ++season) {
         playSeason(*app);

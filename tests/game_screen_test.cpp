@@ -114,8 +114,8 @@ TEST_P(FirstFrame, ShowsThePlayersCountersAtTheFrontsAndTheOtherSideInItsBlock) 
         EXPECT_EQ(firstAxis.x, centre.x > 300 ? centre.x - 280 : 2);
         EXPECT_EQ(firstAxis.y, 200);
     }
-    EXPECT_GT(countNear(frame, counterBox(firstAxis), axisColour), 20);
-    EXPECT_GT(countNear(frame, counterBox(firstSoviet), sovietColour), 20);
+    EXPECT_GT(countNear(frame, counterBox(firstAxis), axisColour), 30);
+    EXPECT_GT(countNear(frame, counterBox(firstSoviet), sovietColour), 30);
     // No counter of the other side stands just beyond the centre front (a counter would
     // show some hundred pixels of its colour; the red line's edges may match a few).
     const area eastOfCentre{centre.x + 20, centre.y + 15, centre.x + 80, centre.y + 60};
@@ -168,9 +168,11 @@ area arrowShaft(const front& moved, int pointForY) {
 
 TEST_F(GameScreen, MovingFrontsHideTheHintsAndArrowsUntilTheyArrive) {
     start(true);
+    displayFrame();  // the counts of this frame are the ones the season keeps
     endSeason(*app);
     app->update();
     ASSERT_TRUE(frontsMoving);
+    ASSERT_GT(previousCounterCounts.axis.center, 0);
     // A north front that went 60 pixels east has an arrow once the lines have arrived.
     northFront.targetLine[0].x = northFront.previousLine[0].x + 60;
 
@@ -178,6 +180,12 @@ TEST_F(GameScreen, MovingFrontsHideTheHintsAndArrowsUntilTheyArrive) {
     EXPECT_LE(brightest(moving, {1229, 62, 1248, 78}), 10) << "no F1 hint";
     EXPECT_LE(brightest(moving, {930, 292, 1150, 310}), brightest_grey) << "Operations underway";
     EXPECT_EQ(countNear(moving, arrowShaft(northFront, 1), arrowColour, 6), 0);
+    // Last season's counters stand faint at the previous lines, outlined in solid black.
+    const unit& faint = axisUnits[0];
+    EXPECT_EQ(faint.x, centerFront.previousLine[0].x - 25);
+    EXPECT_LT(countNear(moving, counterBox(faint), axisColour), 10);
+    const area withOutline{faint.x - 1, faint.y - 1, faint.x + faint.width, faint.y + 9};
+    EXPECT_GT(countNear(moving, withOutline, {0, 0, 0}, 110), 10);
     // The red line is the moving one, starting at its current first point.
     const int currentX = northFront.currentLine[0].x;
     EXPECT_GT(countNear(moving, {currentX - 2, 20, currentX + 2, 22}, {255, 0, 0}, 90), 0);

@@ -4,6 +4,7 @@
 #include "ofLog.h"
 #include "ofMath.h"
 #include "ofDrawState.h"
+#include "ofTexturedQuad.h"
 
 #include <utility>
 
@@ -210,12 +211,7 @@ void ofTexture::draw(float x, float y, float w, float h) {
     glBindTexture(data.target, data.textureName);
     glPushMatrix();
     glTranslatef(x, y, 0);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    ofDrawTexturedQuad(vertices, texCoords);
     glPopMatrix();
     glDisable(data.target);
 }

@@ -13,6 +13,7 @@
 #include "ofLog.h"
 #include "ofMath.h"
 #include "platform_gl_context.h"
+#include "ofTexturedQuad.h"
 
 namespace {
 
@@ -245,12 +246,7 @@ void ofTrueTypeFont::drawGlyph(int index) {
     const GLfloat vertices[] = {left, top, left, bottom, right, bottom, right, top};
     const GLfloat texCoords[] = {s0, t0, s0, t1, s1, t1, s1, t0};
 
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    ofDrawTexturedQuad(vertices, texCoords);
 }
 
 void ofTrueTypeFont::drawText(std::string text, float x, float y) {

@@ -58,10 +58,7 @@ void requireDataFile(const std::string& file) {
         const std::string folder = absolutePath.substr(0, absolutePath.size() - file.size());
         ofWriteLog(OF_FATAL_ERROR,
                    "missing data file \"" + file + "\" in the data folder " + folder);
-        // Nothing is loaded yet that needs an orderly end, and the window's exit path
-        // would turn this exit code into 0.
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
+        std::exit(EXIT_FAILURE);
     }
 }
 

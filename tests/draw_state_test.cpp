@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "gl_checks.h"
 #include "gl_window.h"
 #include "ofDrawState.h"
 #include "ofGraphicsDefaults.h"
@@ -16,12 +17,6 @@ std::array<float, 4> currentGlColor() {
     std::array<float, 4> color{};
     glGetFloatv(GL_CURRENT_COLOR, color.data());
     return color;
-}
-
-int attribStackDepth() {
-    GLint depth = 0;
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
-    return depth;
 }
 
 void expectStyleColor(float r, float g, float b, float a) {

@@ -67,9 +67,8 @@ void sendCloseRequest() {
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XFlush(display);
 }
-void closeTwice() {
-    onWindowClose();
-    onWindowClose();
+void exitWithThree() {
+    std::exit(3);
 }
 
 class ExitDeathTest : public testing::Test {
@@ -87,8 +86,9 @@ TEST_F(ExitDeathTest, ClosingTheWindowExitsOnce) {
                 "^setup\nexit hook\nexit event\ndeleted\n$");
 }
 
-TEST_F(ExitDeathTest, ExitingWhileExitingRunsTheRoutineOnce) {
-    EXPECT_EXIT(runToEnd(new EndingApp(closeTwice)), testing::ExitedWithCode(0),
+// GLUT closes the window once more while the process exits; that must not replace the code.
+TEST_F(ExitDeathTest, AnExitCodeSurvivesTheWindowClosingAtExit) {
+    EXPECT_EXIT(runToEnd(new EndingApp(exitWithThree)), testing::ExitedWithCode(3),
                 "^setup\nexit hook\nexit event\ndeleted\n$");
 }
 

@@ -93,6 +93,7 @@ TEST_F(FullWarTest, ScriptedPlayersFightTheWarToItsEnd) {
     for (const Case& c : cases) {
         startGame(app, c.playerAtOkh, c.seed);
         onDisplay();  // the mouse acts once a frame has been drawn
+        const int computerChoice = c.playerAtOkh ? sovietChoice : axisChoice;
         CaptureStdout();
         int seasons = 0;
         int clicks = 0;
@@ -115,6 +116,8 @@ TEST_F(FullWarTest, ScriptedPlayersFightTheWarToItsEnd) {
         EXPECT_EQ(deathCounts.total,
                   deathCounts.axisMilitary + deathCounts.sovietMilitary + deathCounts.civilians);
         EXPECT_EQ(playerWon ? player.victoryFate : player.defeatFate, c.fate);
+        // The computer's side keeps the option number it had after set-up.
+        EXPECT_EQ(c.playerAtOkh ? sovietChoice : axisChoice, computerChoice);
     }
 }
 

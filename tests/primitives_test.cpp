@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gl_checks.h"
 #include "gl_feedback.h"
 #include "gl_window.h"
 #include "ofDrawState.h"
@@ -13,19 +14,6 @@
 #include "ofTransform.h"
 
 namespace {
-
-constexpr float tolerance = 0.01f;
-
-void expectVertex(const FeedbackVertex& vertex, float x, float y) {
-    EXPECT_NEAR(vertex.x, x, tolerance);
-    EXPECT_NEAR(vertex.y, y, tolerance);
-}
-
-int attribStackDepth() {
-    GLint depth = 0;
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
-    return depth;
-}
 
 class PrimitivesTest : public ::testing::Test {
   protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gl_checks.h"
 #include "gl_feedback.h"
 #include "gl_window.h"
 #include "ofCurves.h"
@@ -16,19 +17,6 @@
 #include "ofStyleStack.h"
 
 namespace {
-
-constexpr float tolerance = 0.01f;
-
-void expectVertex(const FeedbackVertex& vertex, float x, float y) {
-    EXPECT_NEAR(vertex.x, x, tolerance);
-    EXPECT_NEAR(vertex.y, y, tolerance);
-}
-
-int attribStackDepth() {
-    GLint depth = 0;
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
-    return depth;
-}
 
 float polygonArea(const std::vector<FeedbackVertex>& points) {
     float twiceArea = 0;

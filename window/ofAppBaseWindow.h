@@ -8,7 +8,7 @@ class ofBaseApp;
 
 // The window behind the runner; window states: 0 window, 1 full screen, 2 game mode.
 class ofAppBaseWindow {
-public:
+  public:
     virtual ~ofAppBaseWindow() = default;
 
     virtual void openWindow(int, int, int) {}

@@ -50,7 +50,8 @@ ofResizeEventArgs reshapeArgs;
 
 // freeglut reports modifier and lock keys as special keys; a Windows program never sees them.
 bool isModifierKey(int glutKey) {
-    return glutKey == GLUT_KEY_NUM_LOCK || (glutKey >= GLUT_KEY_SHIFT_L && glutKey <= GLUT_KEY_SUPER_R);
+    return glutKey == GLUT_KEY_NUM_LOCK ||
+           (glutKey >= GLUT_KEY_SHIFT_L && glutKey <= GLUT_KEY_SUPER_R);
 }
 
 // The wheel would otherwise arrive as clicks of buttons 3 and 4.
@@ -240,10 +241,8 @@ void onReshape(int w, int h) {
 }
 
 void onWindowClose() {
-    // freeglut calls this once more while the process exits.
-    static bool closing = false;
-    if (!closing) {
-        closing = true;
+    // freeglut closes the window again while the process exits, whatever its exit code.
+    if (!ofIsExiting()) {
         std::exit(0);
     }
 }
@@ -300,7 +299,8 @@ void ofAppGlutWindow::openWindow(int w, int h, int windowState) {
             return;
         }
         // Entering an impossible game mode fails; a window serves instead.
-        ofWriteLog(OF_ERROR, "game mode error: selected format (%s) not available \n", gameModeString);
+        ofWriteLog(OF_ERROR, "game mode error: selected format (%s) not available \n",
+                   gameModeString);
         ofWindowState = 0;
     }
 
@@ -342,11 +342,17 @@ void ofAppGlutWindow::runLoop(ofBaseApp* app) {
     glutMainLoop();
 }
 
-void ofAppGlutWindow::setNoCursor() { glutSetCursor(GLUT_CURSOR_NONE); }
+void ofAppGlutWindow::setNoCursor() {
+    glutSetCursor(GLUT_CURSOR_NONE);
+}
 
-void ofAppGlutWindow::setArrowCursor() { glutSetCursor(GLUT_CURSOR_LEFT_ARROW); }
+void ofAppGlutWindow::setArrowCursor() {
+    glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
+}
 
-void ofAppGlutWindow::moveWindow(int x, int y) { glutPositionWindow(x, y); }
+void ofAppGlutWindow::moveWindow(int x, int y) {
+    glutPositionWindow(x, y);
+}
 
 void ofAppGlutWindow::resizeWindow(int w, int h) {
     glutReshapeWindow(w, h);
@@ -354,17 +360,25 @@ void ofAppGlutWindow::resizeWindow(int w, int h) {
     ofRequestedHeight = h;
 }
 
-int ofAppGlutWindow::getFrameCount() { return ofFramesDrawn; }
+int ofAppGlutWindow::getFrameCount() {
+    return ofFramesDrawn;
+}
 
-float ofAppGlutWindow::getSmoothedFrameRate() { return ofSmoothedFrameRate; }
+float ofAppGlutWindow::getSmoothedFrameRate() {
+    return ofSmoothedFrameRate;
+}
 
-double ofAppGlutWindow::getFrameDuration() { return ofFrameDuration; }
+double ofAppGlutWindow::getFrameDuration() {
+    return ofFrameDuration;
+}
 
 ofPoint ofAppGlutWindow::getWindowLocation() {
     return ofPoint(glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y));
 }
 
-ofPoint ofAppGlutWindow::getWindowDimensions() { return ofPoint(ofCurrentWidth, ofCurrentHeight); }
+ofPoint ofAppGlutWindow::getWindowDimensions() {
+    return ofPoint(ofCurrentWidth, ofCurrentHeight);
+}
 
 ofPoint ofAppGlutWindow::getScreenDimensions() {
     return ofPoint(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
@@ -380,9 +394,13 @@ void ofAppGlutWindow::limitFrameRate(float rate) {
     ofSmoothedFrameRate = rate;
 }
 
-void ofAppGlutWindow::setTitle(std::string title) { glutSetWindowTitle(title.c_str()); }
+void ofAppGlutWindow::setTitle(std::string title) {
+    glutSetWindowTitle(title.c_str());
+}
 
-int ofAppGlutWindow::getWindowState() { return ofWindowState; }
+int ofAppGlutWindow::getWindowState() {
+    return ofWindowState;
+}
 
 void ofAppGlutWindow::requestFullScreen(bool full) {
     const int wanted = full ? 1 : 0;
@@ -399,13 +417,21 @@ void ofAppGlutWindow::toggleWindowState() {
     }
 }
 
-void ofAppGlutWindow::enablePixelProjection() { ofPixelProjectionOn = true; }
+void ofAppGlutWindow::enablePixelProjection() {
+    ofPixelProjectionOn = true;
+}
 
-void ofAppGlutWindow::disablePixelProjection() { ofPixelProjectionOn = false; }
+void ofAppGlutWindow::disablePixelProjection() {
+    ofPixelProjectionOn = false;
+}
 
-void ofAppGlutWindow::setDisplayModeString(std::string s) { displayModeString = s; }
+void ofAppGlutWindow::setDisplayModeString(std::string s) {
+    displayModeString = s;
+}
 
-void ofSetWindowApp(ofBaseApp* app) { ofWindowApp = app; }
+void ofSetWindowApp(ofBaseApp* app) {
+    ofWindowApp = app;
+}
 
 void ofTerminateApp() {
     ofWriteLog(OF_VERBOSE, "GLUT OF app is being terminated!");

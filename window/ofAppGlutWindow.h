@@ -7,7 +7,7 @@
 // The one OpenGL window of the process, over GLUT; its state is module-level
 // because GLUT calls its callbacks as plain functions.
 class ofAppGlutWindow : public ofAppBaseWindow {
-public:
+  public:
     ofAppGlutWindow();
 
     void openWindow(int w, int h, int windowState) override;
@@ -33,7 +33,7 @@ public:
 
     void setDisplayModeString(std::string s);
 
-private:
+  private:
     void chooseDisplayMode();
 
     std::string displayModeString;

@@ -58,9 +58,13 @@ void ofRunApplication(ofBaseApp* app) {
     withWindow([](ofAppBaseWindow& win) { win.runLoop(ofActiveApp); });
 }
 
-ofBaseApp* ofGetApplication() { return ofActiveApp; }
+ofBaseApp* ofGetApplication() {
+    return ofActiveApp;
+}
 
-void ofSleepMs(int ms) { platformSleepMs(ms); }
+void ofSleepMs(int ms) {
+    platformSleepMs(ms);
+}
 
 void ofSetVSync(bool on) {
     if (platformSwapControlAvailable()) {
@@ -85,6 +89,10 @@ void ofHandleProcessExit() {
     ofActiveApp = nullptr;
     ofSetWindowApp(nullptr);
     delete app;
+}
+
+bool ofIsExiting() {
+    return exitHandled;
 }
 
 int ofGetFrameCount() {

@@ -13,6 +13,8 @@ ofBaseApp* ofGetApplication();
 void ofSleepMs(int ms);
 void ofSetVSync(bool on);
 void ofHandleProcessExit();
+// True once the exit routine has started: the process is on its way out.
+bool ofIsExiting();
 
 // Forwarders to the active window: with no window open they do nothing and return 0.
 int ofGetFrameCount();

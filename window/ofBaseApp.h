@@ -2,7 +2,7 @@
 
 // The interface every application derives from; every hook does nothing by default.
 class ofBaseApp {
-public:
+  public:
     virtual ~ofBaseApp() = default;
 
     virtual void setup() {}

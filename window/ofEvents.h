@@ -28,7 +28,7 @@ struct ofAudioEventArgs {
 
 template <typename T>
 class ofEvent : public Poco::FIFOEvent<T> {
-public:
+  public:
     virtual ~ofEvent() = default;
 };
 

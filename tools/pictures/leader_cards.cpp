@@ -1,10 +1,12 @@
 #include "leader_cards.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ofDrawState.h"
 #include "ofPrimitives.h"
 #include "ofShapes.h"
+#include "ofTypes.h"
 #include "picture_canvas.h"
 #include "picture_text.h"
 
@@ -13,24 +15,16 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kBandTop = 66;
 
-struct Colour {
-    int r, g, b;
-};
-
 // One side's poster colours.
 struct Palette {
-    Colour ground;
-    Colour rays;
-    Colour ink;
-    Colour paper;
+    PictureColour ground;
+    PictureColour rays;
+    PictureColour ink;
+    PictureColour paper;
 };
 
 constexpr Palette kSoviet{{178, 30, 26}, {214, 64, 44}, {40, 18, 14}, {246, 226, 170}};
 constexpr Palette kAxis{{104, 106, 98}, {140, 142, 132}, {22, 22, 22}, {236, 234, 226}};
-
-void setColour(const Colour& c, int alpha = 255) {
-    ofSetDrawColor(c.r, c.g, c.b, alpha);
-}
 
 void fillPolygon(std::initializer_list<ofPoint> points) {
     ofEnableFill();
@@ -42,10 +36,10 @@ void fillPolygon(std::initializer_list<ofPoint> points) {
 }
 
 void drawRays(const Palette& palette, float x, float y) {
-    setColour(palette.ground);
+    setPictureColour(palette.ground);
     ofEnableFill();
     ofRenderRect(0, 0, kCardWidth, kCardHeight);
-    setColour(palette.rays);
+    setPictureColour(palette.rays);
     for (int k = 0; k < 24; k += 2) {
         const float a = kPi * k / 12;
         const float b = kPi * (k + 1) / 12;
@@ -54,8 +48,8 @@ void drawRays(const Palette& palette, float x, float y) {
     }
 }
 
-void drawStar(float x, float y, float radius, const Colour& colour) {
-    setColour(colour);
+void drawStar(float x, float y, float radius, const PictureColour& colour) {
+    setPictureColour(colour);
     ofEnableFill();
     ofStartShape();
     for (int k = 0; k < 10; ++k) {
@@ -91,14 +85,14 @@ void fillRightHalfEllipse(float x, float y, float width, float height) {
 
 // Head and shoulders in a peaked cap, lit from the left as on a poster.
 void drawLeader(const Palette& palette, bool moustache) {
-    setColour(palette.ink);
+    setPictureColour(palette.ink);
     fillPolygon({{30, 68}, {104, 68}, {100, 52}, {86, 44}, {48, 44}, {34, 52}});
-    setColour(palette.paper);
+    setPictureColour(palette.paper);
     fillPolygon({{60, 44}, {74, 44}, {67, 56}});  // collar opening
     ofRenderEllipse(67, 31, 22, 27);
-    setColour(palette.ink, 90);
+    setPictureColour(palette.ink, 90);
     fillRightHalfEllipse(69, 31, 18, 27);
-    setColour(palette.ink);
+    setPictureColour(palette.ink);
     ofRenderEllipse(68, 17, 30, 10);                        // crown of the cap
     fillPolygon({{52, 21}, {82, 21}, {78, 25}, {56, 25}});  // band
     fillPolygon({{52, 24}, {66, 24}, {60, 28}, {49, 27}});  // peak
@@ -115,15 +109,15 @@ void drawLeader(const Palette& palette, bool moustache) {
 }
 
 void drawNameBand(const Palette& palette, const char* name, ofTrueTypeFont& font) {
-    setColour(palette.ink, 235);
+    setPictureColour(palette.ink, 235);
     ofEnableFill();
     ofRenderRect(0, kBandTop, kCardWidth, kCardHeight - kBandTop);
-    setColour(palette.paper);
+    setPictureColour(palette.paper);
     drawCentredText(font, name, kCardWidth / 2.0f, kBandTop + 12.5f);
 }
 
 void drawFrame(const Palette& palette) {
-    setColour(palette.ink);
+    setPictureColour(palette.ink);
     ofDisableFill();
     setPictureStrokeWidth(2);
     ofRenderRect(1, 1, kCardWidth - 2, kCardHeight - 2);

@@ -9,18 +9,15 @@
 
 namespace {
 
-struct Colour {
-    int r, g, b, a;
-};
-
-constexpr Colour kSea{196, 218, 234, 255};
-constexpr Colour kLand{241, 235, 216, 255};
-constexpr Colour kGraticule{90, 110, 130, 30};
-constexpr Colour kShore{108, 138, 164, 255};
-constexpr Colour kRiver{100, 145, 192, 255};
-constexpr Colour kWaterName{92, 124, 156, 255};
-constexpr Colour kPlaceName{78, 62, 46, 255};
-constexpr Colour kRegionName{128, 104, 80, 255};
+constexpr PictureColour kSea{196, 218, 234};
+constexpr PictureColour kLand{241, 235, 216};
+constexpr PictureColour kGraticule{90, 110, 130};
+constexpr int kGraticuleAlpha = 30;
+constexpr PictureColour kShore{108, 138, 164};
+constexpr PictureColour kRiver{100, 145, 192};
+constexpr PictureColour kWaterName{92, 124, 156};
+constexpr PictureColour kPlaceName{78, 62, 46};
+constexpr PictureColour kRegionName{128, 104, 80};
 
 struct WaterName {
     const char* name;
@@ -32,10 +29,6 @@ const WaterName kWaterNames[] = {
     {"Dnieper", {33.9, 48.2}},    {"Don", {41.2, 49.6}},       {"Volga", {47.8, 53.8}},
     {"Vistula", {20.2, 52.9}},    {"Dvina", {26.4, 56.3}},
 };
-
-void setColour(const Colour& c) {
-    ofSetDrawColor(c.r, c.g, c.b, c.a);
-}
 
 void fillOddRings(const std::vector<MapPath>& rings) {
     ofSetPolyMode(100130);  // odd: lakes cut out of land, islands out of lakes
@@ -61,9 +54,9 @@ void strokePath(const MapPath& path) {
     ofFinishShape(false);
 }
 
-void drawLines(const std::vector<MapLine>& lines, const Colour& colour, float majorWidth,
+void drawLines(const std::vector<MapLine>& lines, const PictureColour& colour, float majorWidth,
                float minorWidth) {
-    setColour(colour);
+    setPictureColour(colour);
     for (const MapLine& line : lines) {
         setPictureStrokeWidth(line.level == 1 ? majorWidth : minorWidth);
         strokePath(line.points);
@@ -71,7 +64,7 @@ void drawLines(const std::vector<MapLine>& lines, const Colour& colour, float ma
 }
 
 void drawWaterNames(const MapWarp& warp, ofTrueTypeFont& font) {
-    setColour(kWaterName);
+    setPictureColour(kWaterName);
     for (const WaterName& water : kWaterNames) {
         const MapPixel p = warp.apply(water.geo);
         drawCentredText(font, water.name, static_cast<float>(p.x), static_cast<float>(p.y));
@@ -82,11 +75,11 @@ void drawPlace(const MapPlace& place, ofTrueTypeFont& font) {
     const float x = static_cast<float>(place.pixel.x);
     const float y = static_cast<float>(place.pixel.y);
     if (place.label == LabelPlacement::Region) {
-        setColour(kRegionName);
+        setPictureColour(kRegionName);
         drawCentredText(font, place.name, x, y + font.getTextHeight("H") / 2);
         return;
     }
-    setColour(kPlaceName);
+    setPictureColour(kPlaceName);
     ofEnableFill();
     ofRenderCircle(x, y, 3.5f);
     const float gap = place.labelGap;
@@ -110,13 +103,13 @@ void drawPlace(const MapPlace& place, ofTrueTypeFont& font) {
 }  // namespace
 
 void drawMap(const MapGeometry& geometry, MapFonts fonts) {
-    setColour(kSea);
+    setPictureColour(kSea);
     ofEnableFill();
     ofRenderRect(0, 0, kMapWidth, kMapHeight);
-    setColour(kLand);
+    setPictureColour(kLand);
     fillOddRings(geometry.landRings);
 
-    setColour(kGraticule);
+    setPictureColour(kGraticule, kGraticuleAlpha);
     setPictureStrokeWidth(1);
     for (const MapPath& line : geometry.graticule) {
         strokePath(line);

@@ -61,3 +61,7 @@ void makePicture(const std::string& fileName, int width, int height, int scale,
 void setPictureStrokeWidth(float width) {
     ofSetStrokeWidth(width * pictureScale);
 }
+
+void setPictureColour(const PictureColour& colour, int alpha) {
+    ofSetDrawColor(colour.r, colour.g, colour.b, alpha);
+}

@@ -15,3 +15,10 @@ void makePicture(const std::string& fileName, int width, int height, int scale,
 
 // A line width in the picture's own pixels, whatever scale it is drawn at.
 void setPictureStrokeWidth(float width);
+
+// A colour of a picture's own palette, channels 0 to 255.
+struct PictureColour {
+    int r, g, b;
+};
+
+void setPictureColour(const PictureColour& colour, int alpha = 255);

@@ -207,7 +207,7 @@ Placed place(const Stage& stage, Motif motif, float depth, bool facingLeft) {
     MotifPlacement at{ofRandomBetween(margin, kWidth - margin), 0, size,
                       stage.night ? 0.02f : 0.06f + 0.4f * (1 - depth), facingLeft};
     if (flies(motif)) {
-        at.groundY = ofRandomBetween(22, stage.horizon - 40);
+        at.groundY = ofRandomBetween(58, stage.horizon - 30);  // below the title
     } else {
         at.groundY = stage.horizon + 3 + depth * (kGroundBottom - 8 - stage.horizon);
         if (motif == Motif::Boat) {

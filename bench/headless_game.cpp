@@ -21,10 +21,14 @@ void openGameWindow(ofAppGlutWindow& window) {
     glutReshapeFunc(onReshape);
 }
 
-void startGame(testApp& app) {
+void startGameInWindow(testApp& app) {
     ofSetWindowApp(&app);
     app.setup();
     app.update();
+    waitForGameWindow();
+}
+
+void waitForGameWindow() {
     // The X server answers the resize request in its own time.
     for (int waited = 0; waited < 2000 && ofWindowWidth() != 1280; ++waited) {
         glutMainLoopEvent();
@@ -34,11 +38,19 @@ void startGame(testApp& app) {
     glutSwapBuffers();
 }
 
-void playSeason(testApp& app) {
+void endSeason(testApp& app) {
     app.keyPressed(keyEnter);
+}
+
+void settleFronts(testApp& app) {
     while (frontsMoving) {
         app.update();
     }
+}
+
+void playSeason(testApp& app) {
+    endSeason(app);
+    settleFronts(app);
 }
 
 void drawFrame() {

@@ -4,15 +4,20 @@
 #include "testApp.h"
 
 // Drives the real game in its real window from a program that draws the frames itself,
-// as the timing program and the screenshot tool do.
+// as the timing program, the screenshot tool and the screen's tests do.
 
 // Opens the window; GLUT then only delivers resizes, it never draws by itself.
 void openGameWindow(ofAppGlutWindow& window);
 
-// Set-up and the first update, as the run loop does, then waits for the 1280 by 800 window.
-void startGame(testApp& app);
+// Set-up and the first update, as the run loop does, then waitForGameWindow.
+void startGameInWindow(testApp& app);
 
-// Ends the season with ENTER and updates until the fronts have arrived.
+// Waits until the window has the game's 1280 by 800 and GL draws at that size.
+void waitForGameWindow();
+
+// ENTER ends the season; the fronts then move until settleFronts.
+void endSeason(testApp& app);
+void settleFronts(testApp& app);
 void playSeason(testApp& app);
 
 // One frame through the display callback, finished on the GL side.

@@ -94,7 +94,7 @@ int main() {
     ofAppGlutWindow window;
     openGameWindow(window);
     auto app = std::make_unique<testApp>();
-    startGame(*app);
+    startGameInWindow(*app);
     drawFrame();
     std::printf("start to the first drawn frame: %.1f ms\n", millisecondsSince(start));
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     openGameWindow(window);
     auto app = std::make_unique<testApp>();
     platformSetClockSource(tickCountOfTheSameGame);
-    startGame(*app);
+    startGameInWindow(*app);
     platformSetClockSource(nullptr);
     app->keyPressed(keyF5);
     for (int season = 0; season < seasonsPlayed; ++season) {

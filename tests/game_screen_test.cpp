@@ -124,6 +124,12 @@ TEST_P(FirstFrame, ShowsThePlayersCountersAtTheFrontsAndTheOtherSideInItsBlock) 
                         playerAtOkh ? sovietColour : axisColour),
               10);
 
+    // Only the player's status line is rebuilt, from scratch every frame.
+    const highCommand& player = playerAtOkh ? okh : stavka;
+    EXPECT_EQ(player.statusText, player.name + ", supplies:" + std::to_string(player.supplies) +
+                                     ", Glory: the war begins..");
+    EXPECT_EQ((playerAtOkh ? stavka : okh).statusText, "temp");
+
     // The objectives overlay greys an OKH player's status line; a STAVKA one stays white.
     const int statusY = playerAtOkh ? 20 : 35;
     const int statusLine = brightest(frame, {930, statusY - 12, 1270, statusY + 2});

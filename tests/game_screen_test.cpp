@@ -205,20 +205,21 @@ TEST_F(GameScreen, MovingFrontsHideTheHintsAndArrowsUntilTheyArrive) {
 
 TEST_F(GameScreen, PartySupportFillsTheSpotsAndWhitensItsAnswer) {
     start(true);
-    mapSpots[0] = {300, 450, 12.0f, 0.0f};
-    const area spotCentre{297, 447, 303, 453};
     const area yesEdge{919, 370, 921, 390};
     const area noEdge{1249, 370, 1251, 390};
-
+    mapSpots[0] = {-500, -500, 12.0f, 0.0f};
+    const screenFrame noSpot = displayFrame();
+    mapSpots[0] = {300, 450, 12.0f, 0.0f};
     const screenFrame without = displayFrame();
     okh.partySupport = partySupport = true;
     const screenFrame with = displayFrame();
 
-    EXPECT_EQ(differingPixels(without, with, spotCentre) > 0, true) << "a solid disc";
-    const Rgba disc = with.at(300, 450);
-    EXPECT_GT(disc.r - disc.g, 40);
-    const Rgba plain = without.at(300, 450);
-    EXPECT_LT(std::abs(plain.r - plain.g), 40) << "only a faint ring, the map shows inside";
+    // Without support a faint ring: the map shows unchanged inside it.
+    EXPECT_EQ(differingPixels(noSpot, without, {296, 446, 304, 454}), 0);
+    EXPECT_GT(differingPixels(noSpot, without, {286, 436, 314, 464}), 0);
+    // With it a solid red disc.
+    const auto redness = [](Rgba p) { return p.r - p.g; };
+    EXPECT_GT(redness(with.at(300, 450)) - redness(without.at(300, 450)), 40);
 
     EXPECT_LE(brightest(without, yesEdge), brightest_grey);
     EXPECT_GE(brightest(without, noEdge), dimmest_white);

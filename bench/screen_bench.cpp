@@ -1,6 +1,8 @@
 // Times the game screen under a real window: the start to the first drawn frame, the
 // time per frame of the full screen at three moments of a war (median and 99th
 // percentile), and the cost per call of the framework operations the screen uses.
+// Frames are drawn back to back through the display callback, so the frame limit of
+// the idle callback never sleeps between them.
 
 #include <GL/glew.h>
 

@@ -4,20 +4,20 @@
 
 namespace {
 
-bool freeImageStarted = false;
+bool ofFreeImageStarted = false;
 
 }  // namespace
 
 void ofStartFreeImage() {
-    if (!freeImageStarted) {
+    if (!ofFreeImageStarted) {
         FreeImage_Initialise();
-        freeImageStarted = true;
+        ofFreeImageStarted = true;
     }
 }
 
 void ofShutdownFreeImage() {
-    if (freeImageStarted) {
+    if (ofFreeImageStarted) {
         FreeImage_DeInitialise();
-        freeImageStarted = false;
+        ofFreeImageStarted = false;
     }
 }

@@ -99,14 +99,23 @@ FREE_IMAGE_FORMAT formatOf(const std::string& path) {
     return format;
 }
 
-// 24- and 32-bit colour and 8-bit grey (black at 0) are read as they are. Grey with
-// white at 0 would come out inverted, so it is converted like a palette picture.
+// 24- and 32-bit colour and 8-bit grey (black at 0) are read as they are.
 bool keepsDepth(FIBITMAP* bitmap) {
     if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) {
         return false;
     }
     const unsigned bpp = FreeImage_GetBPP(bitmap);
     return bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(bitmap) == FIC_MINISBLACK);
+}
+
+// Grey with white at 0 would come out inverted: it becomes grey with black at 0. Every
+// other depth becomes 24-bit colour. Null when the library cannot convert it.
+FIBITMAP* convertedForBlock(FIBITMAP* bitmap) {
+    if (FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 8 &&
+        FreeImage_GetColorType(bitmap) == FIC_MINISWHITE) {
+        return FreeImage_ConvertToGreyscale(bitmap);
+    }
+    return FreeImage_ConvertTo24Bits(bitmap);
 }
 
 void unload(FIBITMAP* bitmap) {
@@ -259,7 +268,7 @@ bool ofImage::loadPixels(std::string fileName, ofPixelBlock& block) {
     }
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), 0);
     if (bitmap != nullptr && !keepsDepth(bitmap)) {
-        FIBITMAP* converted = FreeImage_ConvertTo24Bits(bitmap);
+        FIBITMAP* converted = convertedForBlock(bitmap);
         FreeImage_Unload(bitmap);
         bitmap = converted;
     }

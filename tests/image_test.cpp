@@ -147,7 +147,7 @@ TEST_F(ImageTest, LoadsEveryDepthAsGreyColourOrColourWithAlpha) {
         {"24-bit bmp", FIF_BMP, 24, Kind::colour, OF_TYPE_COLOUR},
         {"32-bit png", FIF_PNG, 32, Kind::colour, OF_TYPE_COLOUR_ALPHA},
         {"8-bit grey png", FIF_PNG, 8, Kind::grey, OF_TYPE_GREY},
-        {"8-bit grey with white at 0 bmp", FIF_BMP, 8, Kind::invertedGrey, OF_TYPE_COLOUR},
+        {"8-bit grey with white at 0 bmp", FIF_BMP, 8, Kind::invertedGrey, OF_TYPE_GREY},
         {"8-bit palette bmp", FIF_BMP, 8, Kind::palette, OF_TYPE_COLOUR},
         {"4-bit palette bmp", FIF_BMP, 4, Kind::palette, OF_TYPE_COLOUR},
         {"1-bit png", FIF_PNG, 1, Kind::palette, OF_TYPE_COLOUR},

@@ -123,9 +123,11 @@ void registerCallbacks(GLUtesselator* tess) {
     gluTessCallback(tess, GLU_TESS_ERROR, reinterpret_cast<_GLUfuncptr>(tessError));
 }
 
-// A shape started again before it was finished is dropped undrawn.
+// A shape started again before it was finished is dropped undrawn. Its smoothing
+// push is popped even when it got no tessellator.
 void dropOpenShape() {
     ShapeState& s = shape();
+    popShapeSmoothing();
     if (s.tessellator == nullptr) {
         return;
     }
@@ -134,7 +136,6 @@ void dropOpenShape() {
     gluTessCallback(s.tessellator, GLU_TESS_ERROR, nullptr);
     gluDeleteTess(s.tessellator);
     s.tessellator = nullptr;
-    popShapeSmoothing();
 }
 
 }  // namespace

@@ -159,10 +159,12 @@ const char* outlook() {
 
 void countDeaths() {
     const int axisDead = truncatedDraw(200000, 300000);
-    deathCounts.axisMilitary = cappedCount(deathCounts.axisMilitary + double{axisDead});
+    deathCounts.axisMilitary =
+        cappedCount(deathCounts.axisMilitary + static_cast<double>(axisDead));
     pushMessage(outlook());
     const int sovietDead = truncatedDraw(400000, 500000);
-    deathCounts.sovietMilitary = cappedCount(deathCounts.sovietMilitary + double{sovietDead});
+    deathCounts.sovietMilitary =
+        cappedCount(deathCounts.sovietMilitary + static_cast<double>(sovietDead));
     if (partySupport) {
         pushMessage(ofFormatNumber(axisDead) + " Axis military");
         pushMessage(ofFormatNumber(sovietDead) + " Soviet military");
@@ -173,8 +175,8 @@ void countDeaths() {
     // Added in single precision: past 2^24 the count rounds to what a float holds.
     deathCounts.civilians =
         cappedCount(static_cast<float>(deathCounts.civilians) + ofRandomBetween(700000, 950000));
-    deathCounts.total = cappedCount(double{deathCounts.civilians} + deathCounts.sovietMilitary +
-                                    deathCounts.axisMilitary);
+    deathCounts.total = cappedCount(static_cast<double>(deathCounts.civilians) +
+                                    deathCounts.sovietMilitary + deathCounts.axisMilitary);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "campaignState.h"
 #include "campaign_fixture.h"
+#include "draw_replay.h"
 #include "ofRandom.h"
 
 namespace {
@@ -229,6 +230,11 @@ TEST_F(SeasonResolutionTest, CalendarAdvancesASeasonPerResolution) {
         while (turnNumber < c.turn) {
             showObjectives = false;
             app.endTurn();
+            const bool axisReinforced = turnNumber == 5 || turnNumber == 9;
+            const bool sovietReinforced = turnNumber == 3 || turnNumber == 7 || turnNumber == 11;
+            EXPECT_EQ(logHolds("Axis summer reinforcements arrive!"), axisReinforced) << turnNumber;
+            EXPECT_EQ(logHolds("Soviet winter reinforcements arrive!"), sovietReinforced)
+                << turnNumber;
         }
         EXPECT_EQ(seasonTitle, c.title) << c.turn;
         EXPECT_EQ(showObjectives, c.objectives) << c.turn;
@@ -244,4 +250,153 @@ TEST_F(SeasonResolutionTest, TheSameSeedResolvesTheSameSeason) {
                                stavka.supplies, deathCounts.total, nextSpot, messageLog);
     };
     EXPECT_EQ(playOneSeason(), playOneSeason());
+}
+
+TEST(OverruleDecisionTest, LeadersDrawAxisFirstJoltCentreSouthNorthAndReportOnlyToThePlayer) {
+    struct Case {
+        bool playerAtOkh;
+        int axisRoll, sovietRoll;  // a roll below 30 overrules
+        bool support;
+        std::vector<std::string> pushed;  // oldest first
+    };
+    const Case cases[] = {
+        {true,
+         29,
+         30,
+         true,
+         {"Kardek took the credit/blame for the plan", "Kardek overruled the plan",
+          "+20 Glory for fully supporting the Party"}},
+        {true,
+         30,
+         1,
+         false,
+         {"Kardek accepted the plan", "-20 Glory for not fully supporting the Party"}},
+        {false,
+         1,
+         29,
+         true,
+         {"Morvek took the credit/blame for the plan", "Morvek overruled the plan",
+          "+20 Glory for fully supporting the Party"}},
+        {false,
+         99,
+         99,
+         false,
+         {"Morvek accepted the plan", "-20 Glory for not fully supporting the Party"}},
+    };
+    const int jolts[] = {rawDrawFor(-30, 30, 1), rawDrawFor(-30, 30, 2), rawDrawFor(-30, 30, 3)};
+    for (const Case& c : cases) {
+        restoreCampaign();
+        highCommand& player = c.playerAtOkh ? okh : stavka;
+        player.isPlayer = true;
+        player.partySupport = c.support;
+        for (plan* chosen : {&axisPlan, &sovietPlan}) {
+            chosen->north = 40;
+            chosen->center = 10;
+            chosen->south = 20;
+            chosen->cost = 70;
+            chosen->overruleChance = 30;
+            chosen->updateText();
+        }
+        std::vector<int> draws;
+        for (int roll : {c.axisRoll, c.sovietRoll}) {
+            draws.push_back(rawDrawFor(1, 100, roll));
+            if (roll < 30) {
+                draws.insert(draws.end(), std::begin(jolts), std::end(jolts));
+            }
+        }
+        scriptDraws(draws);
+        testApp app;
+        app.decideOverrule();
+        const std::string label = std::to_string(c.axisRoll) + "/" + std::to_string(c.sovietRoll);
+        EXPECT_EQ(scriptedDrawsTaken(), static_cast<int>(draws.size())) << label;
+        std::vector<std::string> expected(c.pushed.rbegin(), c.pushed.rend());
+        EXPECT_EQ(logFromNewest(), expected) << label;
+        EXPECT_EQ(player.glory, c.support ? 20 : -20) << label;
+        EXPECT_EQ((c.playerAtOkh ? stavka : okh).glory, 0) << label;
+        EXPECT_EQ(axisOverruled, c.playerAtOkh && c.axisRoll < 30) << label;
+        EXPECT_EQ(sovietOverruled, !c.playerAtOkh && c.sovietRoll < 30) << label;
+        for (const auto& [chosen, roll] :
+             {std::pair{&axisPlan, c.axisRoll}, std::pair{&sovietPlan, c.sovietRoll}}) {
+            const bool overruled = roll < 30;
+            EXPECT_EQ(chosen->overruled, overruled) << label;
+            EXPECT_EQ(chosen->center, overruled ? 11 : 10) << label;
+            EXPECT_EQ(chosen->south, overruled ? 22 : 20) << label;
+            EXPECT_EQ(chosen->north, overruled ? 43 : 40) << label;
+            // Neither the cost nor the texts follow the altered allocations.
+            EXPECT_EQ(chosen->cost, 70) << label;
+            EXPECT_EQ(chosen->allocationLine, "North :40, Center :10, South:20") << label;
+        }
+        stopScript();
+    }
+}
+
+TEST(OverruleDecisionTest, OnlyARollBelowTheChanceOverrules) {
+    struct Case {
+        int chance, roll;
+        bool overruled;
+    };
+    const Case cases[] = {
+        {0, 1, false}, {1, 1, false}, {2, 1, true}, {59, 58, true}, {59, 59, false}};
+    for (const Case& c : cases) {
+        restoreCampaign();
+        axisPlan.overruleChance = c.chance;
+        sovietPlan.overruleChance = 0;
+        scriptDraws({rawDrawFor(1, 100, c.roll)});
+        testApp app;
+        app.decideOverrule();
+        EXPECT_EQ(axisPlan.overruled, c.overruled) << c.chance << " " << c.roll;
+        stopScript();
+    }
+}
+
+TEST_F(SeasonResolutionTest, ASeasonsReportReadsInTheOrderOfTheResolution) {
+    midGame(2);
+    turnNumber = 4;
+    seasonIndex = 1;  // Spring 1942: the season that begins is Summer 1942
+    placeFronts({500, 500, 500});
+    okh.supplies = 150;
+    okh.partySupport = partySupport = true;
+    app.endTurn();
+    ASSERT_EQ(turnNumber, 5);
+    std::vector<std::string> lines = logFromNewest();
+    ASSERT_EQ(lines.size(), 12u);
+    // The civilians shown are a draw of their own; the military figures are those counted.
+    EXPECT_NE(lines[1].find_first_of("0123456789"), std::string::npos);
+    lines[1] = lines[1].substr(lines[1].find(' '));
+    const std::vector<std::string> expected = {
+        "Deaths during the season",
+        " civilians",
+        std::to_string(deathCounts.sovietMilitary) + " Soviet military",
+        std::to_string(deathCounts.axisMilitary) + " Axis military",
+        "We may win the war! ",
+        "Leningrad starves",
+        "Axis summer reinforcements arrive!",
+        "Axis receive 65 supplies",
+        "Axis saved 150 supplies last season",
+        "You received :0 glory",
+        "+20 Glory for fully supporting the Party",
+        "Kardek accepted the plan",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(showObjectives);
+}
+
+TEST_F(SeasonResolutionTest, ResolutionDrawsRollsCountersPlansLinesThenBattles) {
+    midGame(2);
+    turnNumber = 6;
+    seasonIndex = 3;  // Autumn 1942: Winter brings the Soviet reinforcements
+    placeFronts({500, 500, 500});
+    ofReseedRandom(1944);
+    app.endTurn();
+    ofReseedRandom(1944);
+    ofRandomBetween(1, 100);  // the two leaders' rolls, which overrule nothing at chance 0
+    ofRandomBetween(1, 100);
+    expectUnitTypesReplayed(axisUnits);
+    expectUnitTypesReplayed(sovietUnits);
+    expectOptionsReplayed(axisPlanOptions, okh.supplies);
+    expectOptionsReplayed(sovietPlanOptions, stavka.supplies);
+    for (const front* line : {&northFront, &centerFront, &southFront}) {
+        expectTargetLineReplayed(*line);
+    }
+    EXPECT_EQ(nextSpot, static_cast<int>(ofRandomBetween(1, 5)));
 }

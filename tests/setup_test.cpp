@@ -2,6 +2,7 @@
 
 #include "campaignState.h"
 #include "campaign_fixture.h"
+#include "draw_replay.h"
 #include "ofRandom.h"
 
 namespace {
@@ -156,4 +157,18 @@ TEST_F(SetupTest, EverythingAfterTheReseedFollowsTheSeed) {
                                sovietPlanOptions[9].costLine, centerFront.targetLine[3].x);
     };
     EXPECT_EQ(firstPlans(), firstPlans());
+}
+
+TEST_F(SetupTest, AfterTheReseedTheTargetLinesDrawFirstThenThePlansThenTheSovietChoice) {
+    for (int seed : {1, 500}) {
+        testApp game;
+        startGame(game, seed == 1, seed);
+        ofReseedRandom(seed);  // what set-up's reseed gave
+        for (const front* line : {&northFront, &centerFront, &southFront}) {
+            expectTargetLineReplayed(*line);
+        }
+        expectOptionsReplayed(axisPlanOptions, 200);
+        expectOptionsReplayed(sovietPlanOptions, 100);
+        EXPECT_EQ(sovietChoice, static_cast<int>(ofRandomBetween(1, 4)));
+    }
 }

@@ -138,8 +138,12 @@ TEST_F(WarEndTest, BattlesPastTheLastSpotLeaveTheMapAsItIs) {
         // Four centre battles: the slots from the start up to the last are filled, and
         // nothing past them is written.
         for (int slot = 0; slot < mapSpotCount; ++slot) {
-            const bool battle = slot >= start;
-            EXPECT_EQ(mapSpots[slot].x >= 300 && mapSpots[slot].x < 500, battle) << slot;
+            if (slot >= start) {
+                EXPECT_EQ(mapSpots[slot].x, 400) << slot;
+            } else {
+                EXPECT_EQ(mapSpots[slot].x, spotsBefore[slot].x) << slot;
+                EXPECT_EQ(mapSpots[slot].y, spotsBefore[slot].y) << slot;
+            }
         }
     }
 }
@@ -280,20 +284,31 @@ TEST_F(WarEndTest, DeathsAreCountedWithOrWithoutPartySupport) {
 }
 
 TEST_F(WarEndTest, ReportedDeathsMatchTheCountedMilitaryAndDrawTheirOwnCivilians) {
-    scriptDraws({rawDrawFor(1, 5, 1), rawDrawFor(1, 4, 1), rawDrawFor(200000, 300000, 250000),
-                 rawDrawFor(400000, 500000, 450000), rawDrawFor(700000, 850000, 775000),
-                 rawDrawFor(700000, 950000, 700000)});
-    partySupport = true;
-    app.seasonEvents();
-    const Lines lines = logFromNewest();
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3], "250000 Axis military");
-    EXPECT_EQ(lines[2], "450000 Soviet military");
-    EXPECT_EQ(lines[1], "775000 civilians");
-    EXPECT_EQ(deathCounts.axisMilitary, 250000);
-    EXPECT_EQ(deathCounts.sovietMilitary, 450000);
-    EXPECT_EQ(deathCounts.civilians, 700000);
-    EXPECT_EQ(deathCounts.total, 1400000);
+    for (bool support : {true, false}) {
+        restoreCampaign();
+        okh.isPlayer = true;
+        partySupport = support;
+        std::vector<int> draws = {rawDrawFor(1, 5, 1), rawDrawFor(1, 4, 1),
+                                  rawDrawFor(200000, 300000, 250000),
+                                  rawDrawFor(400000, 500000, 450000)};
+        if (support) {
+            draws.push_back(rawDrawFor(700000, 850000, 775000));  // the civilians shown
+        }
+        draws.push_back(rawDrawFor(700000, 950000, 700000));
+        scriptDraws(draws);
+        app.seasonEvents();
+        EXPECT_EQ(scriptedDrawsTaken(), static_cast<int>(draws.size())) << support;
+        const Lines lines = logFromNewest();
+        const Lines shown = {"Deaths during the season", "775000 civilians",
+                             "450000 Soviet military", "250000 Axis military",
+                             "The outcome of the war is uncertain"};
+        EXPECT_EQ(lines, support ? shown : Lines{shown.back()}) << support;
+        EXPECT_EQ(deathCounts.axisMilitary, 250000) << support;
+        EXPECT_EQ(deathCounts.sovietMilitary, 450000) << support;
+        EXPECT_EQ(deathCounts.civilians, 700000) << support;
+        EXPECT_EQ(deathCounts.total, 1400000) << support;
+        stopScript();
+    }
 }
 
 TEST_F(WarEndTest, LargeCivilianCountsPassThroughASinglePrecisionFloat) {

@@ -20,6 +20,10 @@ struct unit {
     int y = -30;
     int width = 18;
     bool isAxis = false;
+
+    // The counter in its side colour, faint or solid, with its symbol in black.
+    void drawTranslucent() const;
+    void drawOpaque() const;
 };
 
 // One operations plan of one side for one season.

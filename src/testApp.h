@@ -34,6 +34,17 @@ class testApp : public ofBaseApp {
     void checkVictory();
     void seasonEvents();
 
+    // The screen: counters, fronts and objectives, panels, and the end-of-war overlay.
+    void drawUnits();
+    void drawArrow(int x, int y, int length, int height);
+    void drawAdvanceArrows();
+    void drawFronts();
+    void drawObjectives();
+    void drawPlanPanel();
+    void drawPlanOptions();
+    void drawMessagePanel();
+    void drawEndScreen();
+
     std::array<ofImage, photoSlotCount> photos;
     ofImage mapImage;
     ofTrueTypeFont appFont;

@@ -1,3 +1,0 @@
-#include "testApp.h"
-
-void testApp::draw() {}

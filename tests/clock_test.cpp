@@ -4,13 +4,9 @@
 
 #include "ofTime.h"
 #include "platform_clock.h"
+#include "fake_clock.h"
 
 namespace {
-
-uint32_t fakeNow = 0;
-uint32_t fakeClock() {
-    return fakeNow;
-}
 
 class FakeClock : public testing::Test {
   protected:

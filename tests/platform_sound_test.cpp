@@ -9,13 +9,9 @@
 #include "platform_wav.h"
 #include "scratch_dir.h"
 #include "sound_files.h"
+#include "fake_clock.h"
 
 namespace {
-
-uint32_t fakeNow = 0;
-uint32_t fakeClock() {
-    return fakeNow;
-}
 
 // ---- WAV decoding
 

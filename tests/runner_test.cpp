@@ -15,6 +15,7 @@
 #include "ofTime.h"
 #include "platform_clock.h"
 #include "platform_random.h"
+#include "fake_clock.h"
 
 // The runner over a window that only records what it is asked; no GL is needed.
 namespace {
@@ -99,11 +100,6 @@ TEST(Runner, ForwardersReachTheWindowAndTruncateTowardZero) {
         "move 4 5",       "resize 640 480",  "projection on",  "projection off", "toggle",
         "full",           "windowed",        "title Ostfront"};
     EXPECT_EQ(calls, expected);
-}
-
-uint32_t fakeNow = 0;
-uint32_t fakeClock() {
-    return fakeNow;
 }
 
 int drawFromSeed(unsigned seed) {

@@ -9,13 +9,9 @@
 #include "scratch_dir.h"
 #include "sound_files.h"
 #include "stdout_capture.h"
+#include "fake_clock.h"
 
 namespace {
-
-uint32_t fakeNow = 0;
-uint32_t fakeClock() {
-    return fakeNow;
-}
 
 // Players over the shared system, with a clock the test moves.
 class SoundPlayer : public testing::Test {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_clock.h"
 #include "gl_window.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -58,11 +59,7 @@ struct EventLog {
     }
 };
 
-uint32_t fakeNow = 0;
 std::vector<int> sleeps;
-uint32_t fakeClock() {
-    return fakeNow;
-}
 void fakeSleep(int ms) {
     sleeps.push_back(ms);
     fakeNow += ms;

@@ -41,7 +41,7 @@ RGBQUAD paletteEntry(int i) {
 
 enum class Kind { colour, grey, invertedGrey, palette };
 
-struct PictureSpec {
+struct PictureCase {
     const char* name;
     FREE_IMAGE_FORMAT format;
     int bpp;
@@ -68,46 +68,47 @@ BYTE paletteIndex(Kind kind, int bpp, int x, int y) {
                                                    : colourAt(x, y).rgbGreen);
 }
 
-// Writes the test picture of a spec; FreeImage keeps rows bottom-up.
-void writePicture(const std::string& path, const PictureSpec& spec) {
-    FIBITMAP* bitmap = FreeImage_Allocate(pictureWidth, pictureHeight, spec.bpp);
-    if (spec.kind != Kind::colour) {
+// Writes the test picture of a case; FreeImage keeps rows bottom-up.
+void writePicture(const std::string& path, const PictureCase& pictureCase) {
+    FIBITMAP* bitmap = FreeImage_Allocate(pictureWidth, pictureHeight, pictureCase.bpp);
+    if (pictureCase.kind != Kind::colour) {
         RGBQUAD* palette = FreeImage_GetPalette(bitmap);
-        for (int i = 0; i < (1 << spec.bpp); ++i) {
-            palette[i] = paletteColour(spec.kind, spec.bpp, i);
+        for (int i = 0; i < (1 << pictureCase.bpp); ++i) {
+            palette[i] = paletteColour(pictureCase.kind, pictureCase.bpp, i);
         }
     }
     for (int y = 0; y < pictureHeight; ++y) {
         for (int x = 0; x < pictureWidth; ++x) {
             const unsigned row = pictureHeight - 1 - y;
-            if (spec.kind == Kind::colour) {
+            if (pictureCase.kind == Kind::colour) {
                 RGBQUAD c = colourAt(x, y);
                 FreeImage_SetPixelColor(bitmap, x, row, &c);
             } else {
-                BYTE index = paletteIndex(spec.kind, spec.bpp, x, y);
+                BYTE index = paletteIndex(pictureCase.kind, pictureCase.bpp, x, y);
                 FreeImage_SetPixelIndex(bitmap, x, row, &index);
             }
         }
     }
-    ASSERT_TRUE(FreeImage_Save(spec.format, bitmap, path.c_str(), 0)) << path;
+    ASSERT_TRUE(FreeImage_Save(pictureCase.format, bitmap, path.c_str(), 0)) << path;
     FreeImage_Unload(bitmap);
 }
 
-// What a loaded block must hold for the spec: top row first, red-green-blue order.
-Bytes expectedPixels(const PictureSpec& spec) {
+// What a loaded block must hold for the case: top row first, red-green-blue order.
+Bytes expectedPixels(const PictureCase& pictureCase) {
     Bytes bytes;
     for (int y = 0; y < pictureHeight; ++y) {
         for (int x = 0; x < pictureWidth; ++x) {
             const RGBQUAD c =
-                spec.kind == Kind::colour
+                pictureCase.kind == Kind::colour
                     ? colourAt(x, y)
-                    : paletteColour(spec.kind, spec.bpp, paletteIndex(spec.kind, spec.bpp, x, y));
-            if (spec.expectedType == OF_TYPE_GREY) {
+                    : paletteColour(pictureCase.kind, pictureCase.bpp,
+                                    paletteIndex(pictureCase.kind, pictureCase.bpp, x, y));
+            if (pictureCase.expectedType == OF_TYPE_GREY) {
                 bytes.push_back(c.rgbGreen);
                 continue;
             }
             bytes.insert(bytes.end(), {c.rgbRed, c.rgbGreen, c.rgbBlue});
-            if (spec.expectedType == OF_TYPE_COLOUR_ALPHA) {
+            if (pictureCase.expectedType == OF_TYPE_COLOUR_ALPHA) {
                 bytes.push_back(c.rgbReserved);
             }
         }
@@ -142,7 +143,7 @@ class ImageTest : public testing::Test {
 };
 
 TEST_F(ImageTest, LoadsEveryDepthAsGreyColourOrColourWithAlpha) {
-    const PictureSpec specs[] = {
+    const PictureCase pictureCases[] = {
         {"24-bit png", FIF_PNG, 24, Kind::colour, OF_TYPE_COLOUR},
         {"24-bit bmp", FIF_BMP, 24, Kind::colour, OF_TYPE_COLOUR},
         {"32-bit png", FIF_PNG, 32, Kind::colour, OF_TYPE_COLOUR_ALPHA},
@@ -152,18 +153,19 @@ TEST_F(ImageTest, LoadsEveryDepthAsGreyColourOrColourWithAlpha) {
         {"4-bit palette bmp", FIF_BMP, 4, Kind::palette, OF_TYPE_COLOUR},
         {"1-bit png", FIF_PNG, 1, Kind::palette, OF_TYPE_COLOUR},
     };
-    for (const PictureSpec& spec : specs) {
+    for (const PictureCase& pictureCase : pictureCases) {
         const std::string path =
-            scratch.file(std::string("p") + FreeImage_GetFormatFromFIF(spec.format));
-        writePicture(path, spec);
+            scratch.file(std::string("p") + FreeImage_GetFormatFromFIF(pictureCase.format));
+        writePicture(path, pictureCase);
         ofImage image;
-        ASSERT_TRUE(image.loadFromFile(path)) << spec.name;
-        EXPECT_EQ(image.getWidth(), pictureWidth) << spec.name;
-        EXPECT_EQ(image.getHeight(), pictureHeight) << spec.name;
-        EXPECT_EQ(blockOf(image, spec.expectedType), expectedPixels(spec)) << spec.name;
+        ASSERT_TRUE(image.loadFromFile(path)) << pictureCase.name;
+        EXPECT_EQ(image.getWidth(), pictureWidth) << pictureCase.name;
+        EXPECT_EQ(image.getHeight(), pictureHeight) << pictureCase.name;
+        EXPECT_EQ(blockOf(image, pictureCase.expectedType), expectedPixels(pictureCase))
+            << pictureCase.name;
         const ofTextureData texture = image.getTextureReference().getTextureData();
-        EXPECT_TRUE(texture.allocated) << spec.name;
-        EXPECT_EQ(texture.width, pictureWidth) << spec.name;
+        EXPECT_TRUE(texture.allocated) << pictureCase.name;
+        EXPECT_EQ(texture.width, pictureWidth) << pictureCase.name;
     }
 }
 
@@ -244,22 +246,24 @@ TEST_F(ImageTest, RefusedResizeKeepsThePixels) {
 }
 
 TEST_F(ImageTest, SaveAndReloadGiveTheSameBytes) {
-    const PictureSpec specs[] = {
+    const PictureCase pictureCases[] = {
         {"colour", FIF_PNG, 24, Kind::colour, OF_TYPE_COLOUR},
         {"alpha", FIF_PNG, 32, Kind::colour, OF_TYPE_COLOUR_ALPHA},
         {"grey", FIF_PNG, 8, Kind::grey, OF_TYPE_GREY},
     };
-    for (const PictureSpec& spec : specs) {
-        const std::string source = scratch.file(std::string(spec.name) + ".png");
-        writePicture(source, spec);
+    for (const PictureCase& pictureCase : pictureCases) {
+        const std::string source = scratch.file(std::string(pictureCase.name) + ".png");
+        writePicture(source, pictureCase);
         ofImage image;
         ASSERT_TRUE(image.loadFromFile(source));
-        const std::string copy = scratch.file(std::string(spec.name) + "-copy.bmp");
+        const std::string copy = scratch.file(std::string(pictureCase.name) + "-copy.bmp");
         EXPECT_EQ(capturedStdout([&] { image.saveToFile(copy); }), "");
-        EXPECT_EQ(blockOf(image, spec.expectedType), expectedPixels(spec)) << spec.name;
+        EXPECT_EQ(blockOf(image, pictureCase.expectedType), expectedPixels(pictureCase))
+            << pictureCase.name;
         ofImage reloaded;
-        ASSERT_TRUE(reloaded.loadFromFile(copy)) << spec.name;
-        EXPECT_EQ(blockOf(reloaded, spec.expectedType), expectedPixels(spec)) << spec.name;
+        ASSERT_TRUE(reloaded.loadFromFile(copy)) << pictureCase.name;
+        EXPECT_EQ(blockOf(reloaded, pictureCase.expectedType), expectedPixels(pictureCase))
+            << pictureCase.name;
     }
 }
 

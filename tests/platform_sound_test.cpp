@@ -17,7 +17,7 @@ namespace {
 
 struct DecodeCase {
     const char* name;
-    WavSpec spec;
+    WavFormat format;
     float tolerance;
 };
 
@@ -35,10 +35,10 @@ TEST(WavDecoding, ReadsEveryUncompressedFormat) {
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlatformWav wav;
-        ASSERT_TRUE(platformReadWav(writeWav(dir.file("a.wav"), c.spec, samples), wav));
-        EXPECT_EQ(wav.sampleRate, c.spec.sampleRate);
-        EXPECT_EQ(wav.channels, c.spec.channels);
-        EXPECT_EQ(wav.frameCount(), samples.size() / c.spec.channels);
+        ASSERT_TRUE(platformReadWav(writeWav(dir.file("a.wav"), c.format, samples), wav));
+        EXPECT_EQ(wav.sampleRate, c.format.sampleRate);
+        EXPECT_EQ(wav.channels, c.format.channels);
+        EXPECT_EQ(wav.frameCount(), samples.size() / c.format.channels);
         ASSERT_EQ(wav.samples.size(), samples.size());
         for (size_t i = 0; i < samples.size(); ++i) {
             EXPECT_NEAR(wav.samples[i], samples[i], c.tolerance) << "sample " << i;
@@ -108,9 +108,9 @@ class SoundSystem : public testing::Test {
         platformSetClockSource(nullptr);
     }
 
-    PlatformSound load(const std::vector<float>& samples, WavSpec spec = {}) {
+    PlatformSound load(const std::vector<float>& samples, WavFormat format = {}) {
         PlatformSound sound;
-        const std::string path = writeWav(dir.file("s.wav"), spec, samples);
+        const std::string path = writeWav(dir.file("s.wav"), format, samples);
         EXPECT_EQ(platformSoundCreateSound(system, path.c_str(), PLATFORM_SOUND_SOFTWARE, &sound),
                   PLATFORM_SOUND_OK);
         return sound;

@@ -7,6 +7,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" build
 "$root/scripts/build.sh" build-asan -DOF_SANITIZE=ON
 
+# Mesa's software rasteriser then draws on the calling thread: the same pixels, and no
+# driver threads for the leak checker to stop at exit while many tests share the machine.
+export LP_NUM_THREADS=0
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"

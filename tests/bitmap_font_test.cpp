@@ -9,11 +9,11 @@
 
 #include "gl_feedback.h"
 #include "gl_window.h"
+#include "pixel_drawing.h"
 #include "ofBitmapFont.h"
 #include "ofAppRunner.h"
 #include "ofBitmapGlyphs.h"
 #include "ofDrawState.h"
-#include "ofStyleStack.h"
 #include "ofTransform.h"
 
 namespace {
@@ -37,14 +37,7 @@ std::vector<FeedbackVertex> glyphPositions(const std::string& text, float x, flo
     return positions;
 }
 
-class BitmapFontTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ensureGlWindow();
-        usePixelProjection();
-        ofApplyStyle(ofStyle());
-    }
-};
+class BitmapFontTest : public PixelDrawing {};
 
 TEST(BitmapGlyphTableTest, GivenRecordsAndSharing) {
     EXPECT_EQ(recordOf(32), (Record{8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));

@@ -8,19 +8,17 @@
 #include "gl_checks.h"
 #include "gl_feedback.h"
 #include "gl_window.h"
+#include "pixel_drawing.h"
 #include "ofDrawState.h"
 #include "ofPrimitives.h"
-#include "ofStyleStack.h"
 #include "ofTransform.h"
 
 namespace {
 
-class PrimitivesTest : public ::testing::Test {
+class PrimitivesTest : public PixelDrawing {
   protected:
     void SetUp() override {
-        ensureGlWindow();
-        usePixelProjection();
-        ofApplyStyle(ofStyle());
+        PixelDrawing::SetUp();
         ofSetCirclePointCount(22);
     }
 };
@@ -125,15 +123,7 @@ TEST_F(PrimitivesTest, SmoothingWrapsLinesAlwaysAndFiguresOnlyAsOutlines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.fill ? ofEnableFill() : ofDisableFill();
-        // The wrapper leaves its hint behind: the one trace that it ran.
-        glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
-        const int depth = attribStackDepth();
-        c.draw();
-        GLint hint = 0;
-        glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
-        EXPECT_EQ(hint == GL_NICEST, c.wrapped);
-        EXPECT_EQ(attribStackDepth(), depth);
-        EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+        expectSmoothingWrapper(c.draw, c.wrapped);
     }
 }
 

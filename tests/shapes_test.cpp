@@ -10,11 +10,10 @@
 
 #include "gl_checks.h"
 #include "gl_feedback.h"
-#include "gl_window.h"
+#include "pixel_drawing.h"
 #include "ofCurves.h"
 #include "ofDrawState.h"
 #include "ofShapes.h"
-#include "ofStyleStack.h"
 
 namespace {
 
@@ -56,12 +55,10 @@ void starShape() {
     ofFinishShape(true);
 }
 
-class ShapesTest : public ::testing::Test {
+class ShapesTest : public PixelDrawing {
   protected:
     void SetUp() override {
-        ensureGlWindow();
-        usePixelProjection();
-        ofApplyStyle(ofStyle());
+        PixelDrawing::SetUp();
         ofSetCurvePointCount(20);
     }
 };
@@ -303,21 +300,18 @@ TEST_F(ShapesTest, SmoothingWrapperIsBalancedWhateverChangesMeanwhile) {
         SCOPED_TRACE(c.name);
         ofEnableLineSmoothing();
         c.fillAtStart ? ofEnableFill() : ofDisableFill();
-        glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
-        const int depth = attribStackDepth();
-        captureFeedback([&] {
-            ofStartShape();
-            ofAddVertex(10, 10);
-            ofAddVertex(60, 10);
-            ofAddVertex(30, 40);
-            c.between();
-            ofFinishShape(true);
-        });
-        GLint hint = 0;
-        glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
-        EXPECT_EQ(hint == GL_NICEST, c.wrapped);
-        EXPECT_EQ(attribStackDepth(), depth);
-        EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+        expectSmoothingWrapper(
+            [&] {
+                captureFeedback([&] {
+                    ofStartShape();
+                    ofAddVertex(10, 10);
+                    ofAddVertex(60, 10);
+                    ofAddVertex(30, 40);
+                    c.between();
+                    ofFinishShape(true);
+                });
+            },
+            c.wrapped);
     }
 }
 

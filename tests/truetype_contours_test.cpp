@@ -5,29 +5,21 @@
 #include <vector>
 
 #include "gl_feedback.h"
-#include "gl_window.h"
+#include "font_probe.h"
 #include "ofDrawState.h"
 #include "ofStyleStack.h"
 #include "ofTrueTypeFont.h"
+#include "pixel_drawing.h"
 #include "stdout_capture.h"
 
 namespace {
 
-const char* const sansFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-
-// Reads the layout that the font keeps to itself.
-struct FontProbe : ofTrueTypeFont {
-    using ofTrueTypeFont::glyphMetrics;
-};
-
-class ContourDrawing : public testing::Test {
+class ContourDrawing : public PixelDrawing {
   protected:
     void SetUp() override {
-        ensureGlWindow();
-        usePixelProjection();
-        ofApplyStyle(ofStyle());
+        PixelDrawing::SetUp();
         ofDisableFill();
-        font.loadFont(sansFont, 24, true, true, true);
+        font.loadFont(testFontPath, 24, true, true, true);
     }
     void TearDown() override { ofApplyStyle(ofStyle()); }
 
@@ -63,7 +55,7 @@ class ContourDrawing : public testing::Test {
 TEST_F(ContourDrawing, RefusedWithoutAFontOrItsContours) {
     ofTrueTypeFont unloaded;
     ofTrueTypeFont plain;
-    plain.loadFont(sansFont, 24);
+    plain.loadFont(testFontPath, 24);
     const std::string noContours =
         "OF_ERROR: Error : contours not created for this font - call loadFont with makeContours "
         "set to true\n";
@@ -119,8 +111,8 @@ TEST_F(ContourDrawing, TextFollowsTheLayoutOfDrawnText) {
     expectSamePaths(linePaths(lines), expected);
 
     // A blank is as wide as the letter p's bitmap; unknown bytes take no room.
-    const float blank = static_cast<float>(font.glyphMetrics['p' - 33].bitmapWidth);
-    const float afterI = static_cast<float>(font.glyphMetrics['i' - 33].advance) + blank;
+    const float blank = static_cast<float>(font.metricsOf('p').bitmapWidth);
+    const float afterI = static_cast<float>(font.metricsOf('i').advance) + blank;
     const FeedbackCapture words = captureFeedback([&] { font.drawTextContours("i\x01 i", 0, 40); });
     expected = expectedOutlines('i', 0, 40);
     for (auto& outline : expectedOutlines('i', afterI, 40)) {

@@ -70,42 +70,36 @@ void ofSoundPlayer::stop() {
     platformChannelStop(channel);
 }
 
-bool ofSoundPlayer::channelPlaying() {
-    bool playing = false;
-    platformChannelIsPlaying(channel, &playing);
-    return playing;
-}
-
 void ofSoundPlayer::setVolume(float value) {
-    if (loaded && channelPlaying()) {
+    if (isPlaying()) {
         platformChannelSetVolume(channel, value);
     }
     volume = value;
 }
 
 void ofSoundPlayer::setPan(float value) {
-    if (loaded && channelPlaying()) {
+    if (isPlaying()) {
         platformChannelSetPan(channel, value);
     }
     pan = value;
 }
 
 void ofSoundPlayer::setPlaybackRate(float value) {
-    if (loaded && channelPlaying()) {
+    if (isPlaying()) {
         platformChannelSetFrequency(channel, value * baseFrequency);
     }
     playbackRate = value;
 }
 
 void ofSoundPlayer::setLooping(bool value) {
-    if (loaded && channelPlaying()) {
+    if (isPlaying()) {
         platformChannelSetMode(channel, loopMode(value));
     }
     looping = value;
 }
 
 void ofSoundPlayer::setPaused(bool value) {
-    if (loaded && channelPlaying()) {
+    if (isPlaying()) {
         platformChannelSetPaused(channel, value);
         paused = value;
     }
@@ -116,7 +110,7 @@ void ofSoundPlayer::setOverlapping(bool value) {
 }
 
 void ofSoundPlayer::setPosition(float fraction) {
-    if (!loaded || !channelPlaying()) {
+    if (!isPlaying()) {
         return;
     }
     // A position that no 32-bit count can hold is no position in the sound either.
@@ -128,7 +122,7 @@ void ofSoundPlayer::setPosition(float fraction) {
 }
 
 float ofSoundPlayer::getPosition() {
-    if (!loaded || !channelPlaying()) {
+    if (!isPlaying()) {
         return 0;
     }
     uint32_t position = 0;
@@ -137,5 +131,9 @@ float ofSoundPlayer::getPosition() {
 }
 
 bool ofSoundPlayer::isPlaying() {
-    return loaded && channelPlaying();
+    bool playing = false;
+    if (loaded) {
+        platformChannelIsPlaying(channel, &playing);
+    }
+    return playing;
 }

@@ -44,6 +44,5 @@ class ofSoundPlayer {
     PlatformSound sound;
 
   private:
-    bool channelPlaying();
     void releaseSound();
 };

@@ -5,17 +5,17 @@
 #include "ofShapes.h"
 #include "ofTrueTypeFont.h"
 
-namespace {
-
-const char* const fontSourcePath = "graphics\\ofTrueTypeFont";
-
-void reportMissingContours() {
-    ofWriteLog(OF_ERROR,
-               "Error : contours not created for this font - call loadFont with makeContours set "
-               "to true");
+bool ofTrueTypeFont::contoursReadyOrReport(int reportedLine) const {
+    if (!loadedOrReport(reportedLine)) {
+        return false;
+    }
+    if (!hasContours) {
+        ofWriteLog(OF_ERROR,
+                   "Error : contours not created for this font - call loadFont with makeContours "
+                   "set to true");
+    }
+    return hasContours;
 }
-
-}  // namespace
 
 std::vector<std::vector<ofPoint>> ofTrueTypeFont::getCharacterAsPoints(int character) {
     if (!hasContours) {
@@ -32,12 +32,7 @@ std::vector<std::vector<ofPoint>> ofTrueTypeFont::getCharacterAsPoints(int chara
 }
 
 void ofTrueTypeFont::drawGlyphContours(int index, float x, float y) {
-    if (!loaded) {
-        ofWriteLog(OF_ERROR, "Error : font not allocated -- line %d in %s", 661, fontSourcePath);
-        return;
-    }
-    if (!hasContours) {
-        reportMissingContours();
+    if (!contoursReadyOrReport(661)) {
         return;
     }
     if (index < 0 || index >= glyphCount || index >= static_cast<int>(glyphContours.size())) {
@@ -58,12 +53,7 @@ void ofTrueTypeFont::drawGlyphContours(int index, float x, float y) {
 }
 
 void ofTrueTypeFont::drawTextContours(std::string text, float x, float y) {
-    if (!loaded) {
-        ofWriteLog(OF_ERROR, "Error : font not allocated -- line %d in %s", 862, fontSourcePath);
-        return;
-    }
-    if (!hasContours) {
-        reportMissingContours();
+    if (!contoursReadyOrReport(862)) {
         return;
     }
     glPushMatrix();

@@ -205,6 +205,14 @@ void ofTrueTypeFont::releaseGlyphs() {
     loaded = false;
 }
 
+bool ofTrueTypeFont::loadedOrReport(int reportedLine) const {
+    if (!loaded) {
+        ofWriteLog(OF_ERROR, "Error : font not allocated -- line %d in %s", reportedLine,
+                   fontSourcePath);
+    }
+    return loaded;
+}
+
 ofTrueTypeFont::TextStep ofTrueTypeFont::classify(unsigned char code, int& glyph) const {
     if (code == '\n') {
         return TextStep::newline;
@@ -221,8 +229,7 @@ int ofTrueTypeFont::blankWidth() const {
 }
 
 void ofTrueTypeFont::drawGlyph(int index) {
-    if (!loaded) {
-        ofWriteLog(OF_ERROR, "Error : font not allocated -- line %d in %s", 587, fontSourcePath);
+    if (!loadedOrReport(587)) {
         return;
     }
     if (index < 0 || index >= glyphCount) {
@@ -250,8 +257,7 @@ void ofTrueTypeFont::drawGlyph(int index) {
 }
 
 void ofTrueTypeFont::drawText(std::string text, float x, float y) {
-    if (!loaded) {
-        ofWriteLog(OF_ERROR, "Error : font not allocated -- line %d in %s", 779, fontSourcePath);
+    if (!loadedOrReport(779)) {
         return;
     }
     glPushAttrib(GL_COLOR_BUFFER_BIT);

@@ -56,6 +56,10 @@ class ofTrueTypeFont {
     enum class TextStep { newline, blank, glyph, skip };
     TextStep classify(unsigned char code, int& glyph) const;
     void releaseGlyphs();
+    // Whether the font is loaded; if not, logs the unloaded-font error naming reportedLine.
+    bool loadedOrReport(int reportedLine) const;
+    // Whether contours can be drawn; if not, says why.
+    bool contoursReadyOrReport(int reportedLine) const;
     // The advance of a blank: the bitmap width of the letter p.
     int blankWidth() const;
 

@@ -1,5 +1,8 @@
 #include "map_picture.h"
 
+#include <GL/glew.h>
+#include <GL/glu.h>
+
 #include "map_places.h"
 #include "ofDrawState.h"
 #include "ofPrimitives.h"
@@ -31,7 +34,7 @@ const WaterName kWaterNames[] = {
 };
 
 void fillOddRings(const std::vector<MapPath>& rings) {
-    ofSetPolyMode(100130);  // odd: lakes cut out of land, islands out of lakes
+    ofSetPolyMode(GLU_TESS_WINDING_ODD);  // lakes cut out of land, islands out of lakes
     ofEnableFill();
     ofStartShape();
     for (size_t i = 0; i < rings.size(); ++i) {

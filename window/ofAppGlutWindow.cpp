@@ -21,6 +21,10 @@
 namespace {
 
 constexpr int noSavedPosition = -1;
+constexpr int windowedState = 0;
+constexpr int fullScreenState = 1;
+constexpr int gameModeState = 2;
+constexpr unsigned char escapeKey = 27;
 
 ofBaseApp* ofWindowApp = nullptr;
 int ofCurrentWidth = 0;
@@ -29,7 +33,7 @@ int ofRequestedWidth = 0;
 int ofRequestedHeight = 0;
 int ofSavedWindowX = noSavedPosition;
 int ofSavedWindowY = noSavedPosition;
-int ofWindowState = 0;
+int ofWindowState = windowedState;
 bool ofWindowStatePending = true;
 bool ofPixelProjectionOn = true;
 bool ofFrameLimitOn = false;
@@ -64,10 +68,10 @@ bool isHorizontalWheel(int button) {
 }
 
 void applyPendingWindowState() {
-    if (ofWindowState == 2 || !ofWindowStatePending) {
+    if (ofWindowState == gameModeState || !ofWindowStatePending) {
         return;
     }
-    if (ofWindowState == 1) {
+    if (ofWindowState == fullScreenState) {
         ofSavedWindowX = glutGet(GLUT_WINDOW_X);
         ofSavedWindowY = glutGet(GLUT_WINDOW_Y);
         glutFullScreen();
@@ -164,7 +168,7 @@ void onDisplay() {
 
 void onKeyboard(unsigned char key, int, int) {
     dispatchKey(keyboardArgs, ofAppEvents.keyPressed, key, true);
-    if (key == 27) {
+    if (key == escapeKey) {
         ofTerminateApp();
     }
 }
@@ -260,7 +264,7 @@ ofAppGlutWindow::ofAppGlutWindow() {
     ofRequestedHeight = 0;
     ofSavedWindowX = noSavedPosition;
     ofSavedWindowY = noSavedPosition;
-    ofWindowState = 0;
+    ofWindowState = windowedState;
     ofWindowStatePending = true;
     ofPixelProjectionOn = true;
     ofFrameLimitOn = false;
@@ -283,6 +287,24 @@ void ofAppGlutWindow::chooseDisplayMode() {
     }
 }
 
+// GLUT fails on entering an impossible game mode, so it is asked first.
+bool ofAppGlutWindow::enterGameMode(int w, int h) {
+    char gameModeString[64];
+    std::snprintf(gameModeString, sizeof gameModeString, "%dx%d:%d@%d", w, h, 32, 60);
+    glutGameModeString(gameModeString);
+    if (!glutGameModeGet(GLUT_GAME_MODE_POSSIBLE)) {
+        ofWriteLog(OF_ERROR, "game mode error: selected format (%s) not available \n",
+                   gameModeString);
+        return false;
+    }
+    glutEnterGameMode();
+    glewInit();
+    ofCurrentWidth = glutGet(GLUT_WINDOW_WIDTH);
+    ofCurrentHeight = glutGet(GLUT_WINDOW_HEIGHT);
+    platformUsePressOnlyKeyRepeat();
+    return true;
+}
+
 void ofAppGlutWindow::openWindow(int w, int h, int windowState) {
     if (!glutGet(GLUT_INIT_STATE)) {
         int argc = 1;
@@ -294,22 +316,12 @@ void ofAppGlutWindow::openWindow(int w, int h, int windowState) {
     ofWindowState = windowState;
     ofWindowStatePending = true;
 
-    if (windowState == 2) {
-        char gameModeString[64];
-        std::snprintf(gameModeString, sizeof gameModeString, "%dx%d:%d@%d", w, h, 32, 60);
-        glutGameModeString(gameModeString);
-        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE)) {
-            glutEnterGameMode();
-            glewInit();
-            ofCurrentWidth = glutGet(GLUT_WINDOW_WIDTH);
-            ofCurrentHeight = glutGet(GLUT_WINDOW_HEIGHT);
-            platformUsePressOnlyKeyRepeat();
+    if (windowState == gameModeState) {
+        if (enterGameMode(w, h)) {
             return;
         }
-        // Entering an impossible game mode fails; a window serves instead.
-        ofWriteLog(OF_ERROR, "game mode error: selected format (%s) not available \n",
-                   gameModeString);
-        ofWindowState = 0;
+        // A window serves where game mode is impossible.
+        ofWindowState = windowedState;
     }
 
     glutInitWindowSize(w, h);
@@ -411,16 +423,16 @@ int ofAppGlutWindow::getWindowState() {
 }
 
 void ofAppGlutWindow::requestFullScreen(bool full) {
-    const int wanted = full ? 1 : 0;
-    if (ofWindowState != 2 && ofWindowState != wanted) {
+    const int wanted = full ? fullScreenState : windowedState;
+    if (ofWindowState != gameModeState && ofWindowState != wanted) {
         ofWindowState = wanted;
         ofWindowStatePending = true;
     }
 }
 
 void ofAppGlutWindow::toggleWindowState() {
-    if (ofWindowState != 2) {
-        ofWindowState = ofWindowState == 0 ? 1 : 0;
+    if (ofWindowState != gameModeState) {
+        ofWindowState = ofWindowState == windowedState ? fullScreenState : windowedState;
         ofWindowStatePending = true;
     }
 }

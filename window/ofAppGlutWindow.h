@@ -35,6 +35,7 @@ class ofAppGlutWindow : public ofAppBaseWindow {
 
   private:
     void chooseDisplayMode();
+    bool enterGameMode(int w, int h);
 
     std::string displayModeString;
 };

@@ -24,11 +24,7 @@ float ofClampToRange(float value, float min, float max) {
 }
 
 float ofNormalizeToUnit(float value, float min, float max) {
-    const float t = (value - min) / (max - min);
-    if (t < 0) {
-        return 0;
-    }
-    return t > 1 ? 1 : t;
+    return ofClampToRange((value - min) / (max - min), 0, 1);
 }
 
 float ofMap(float value, float inputMin, float inputMax, float outputMin, float outputMax,
@@ -45,10 +41,7 @@ float ofMap(float value, float inputMin, float inputMax, float outputMin, float 
     }
     const float low = outputMin <= outputMax ? outputMin : outputMax;
     const float high = outputMin <= outputMax ? outputMax : outputMin;
-    if (out > high) {
-        return high;
-    }
-    return out < low ? low : out;
+    return ofClampToRange(out, low, high);
 }
 
 float ofDistance(float x1, float y1, float x2, float y2) {

@@ -56,7 +56,7 @@ int formatForType(int imageType) {
 
 // The buffer size of width x height pixels; false when negative, or beyond what the
 // int sizes and row pitches of FreeImage and GL can address.
-bool bufferSize(int width, int height, int pixelBytes, size_t& bytes) {
+bool checkedBufferSize(int width, int height, int pixelBytes, size_t& bytes) {
     if (width < 0 || height < 0) {
         return false;
     }
@@ -87,6 +87,19 @@ void exchangeRedBlue(ofPixelBlock& block) {
     const size_t count = static_cast<size_t>(block.width) * static_cast<size_t>(block.height);
     for (size_t i = 0; i < count; ++i, pixel += block.pixelBytes) {
         std::swap(pixel[0], pixel[2]);
+    }
+}
+
+// GL reads rows from the bottom up; the block keeps the top row first.
+void flipRows(ofPixelBlock& block) {
+    const size_t rowBytes = static_cast<size_t>(block.width) * block.pixelBytes;
+    std::vector<unsigned char> row(rowBytes);
+    for (int i = 0; i < block.height / 2; ++i) {
+        unsigned char* upper = block.pixels + i * rowBytes;
+        unsigned char* lower = block.pixels + (block.height - 1 - i) * rowBytes;
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
     }
 }
 
@@ -153,7 +166,7 @@ bool ofImage::allocatePixelBlock(ofPixelBlock& block, int width, int height, int
     }
     const int imageType = typeForBits(pixelBits);
     size_t bytes = 0;
-    if (imageType == OF_TYPE_NONE || !bufferSize(width, height, pixelBits / 8, bytes)) {
+    if (imageType == OF_TYPE_NONE || !checkedBufferSize(width, height, pixelBits / 8, bytes)) {
         return false;
     }
     unsigned char* pixels = new (std::nothrow) unsigned char[bytes];
@@ -229,7 +242,7 @@ void ofImage::setFromPixels(const unsigned char* source, int width, int height, 
         ofWriteLog(OF_ERROR, "error = bad imageType in ofImage::setFromPixels");
         return;
     }
-    if (source == nullptr || !bufferSize(width, height, bits / 8, bytes)) {
+    if (source == nullptr || !checkedBufferSize(width, height, bits / 8, bytes)) {
         ofWriteLog(OF_ERROR, "error = bad pixels in ofImage::setFromPixels");
         return;
     }
@@ -388,17 +401,7 @@ void ofImage::captureScreen(int x, int y, int w, int h) {
     glReadPixels(x, ofWindowHeight() - y - h, w, h, pixelBlock.dataFormat, GL_UNSIGNED_BYTE,
                  pixelBlock.pixels);
     glPopClientAttrib();
-
-    // GL reads rows from the bottom up; the block keeps the top row first.
-    const size_t rowBytes = static_cast<size_t>(pixelBlock.width) * pixelBlock.pixelBytes;
-    std::vector<unsigned char> row(rowBytes);
-    for (int i = 0; i < pixelBlock.height / 2; ++i) {
-        unsigned char* upper = pixelBlock.pixels + i * rowBytes;
-        unsigned char* lower = pixelBlock.pixels + (pixelBlock.height - 1 - i) * rowBytes;
-        std::memcpy(row.data(), upper, rowBytes);
-        std::memcpy(upper, lower, rowBytes);
-        std::memcpy(lower, row.data(), rowBytes);
-    }
+    flipRows(pixelBlock);
     update();
 }
 

@@ -10,6 +10,7 @@
 #include "ofGraphicsDefaults.h"
 #include "ofPrimitives.h"
 #include "ofStyleStack.h"
+#include "stdout_capture.h"
 
 namespace {
 
@@ -97,9 +98,8 @@ TEST_F(DrawStateTest, FillOriginWidthAndWindingMirrorIntoTheStyle) {
 TEST_F(DrawStateTest, WindingRuleOutsideTheFiveIsLoggedAndIgnored) {
     ofSetPolyMode(100134);
     for (int mode : {0, 100129, 100135}) {
-        ::testing::internal::CaptureStdout();
-        ofSetPolyMode(mode);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "OF_ERROR:  error in ofSetPolyMode\n");
+        EXPECT_EQ(capturedStdout([&] { ofSetPolyMode(mode); }),
+                  "OF_ERROR:  error in ofSetPolyMode\n");
         EXPECT_EQ(ofPolyMode(), 100134);
         EXPECT_EQ(ofActiveStyle().polyMode, 100134);
     }
@@ -224,9 +224,7 @@ TEST_F(DrawStateTest, ApplyStyleTruncatesChannelsAndSurvivesABadWindingRule) {
     style.color = ofColor(127.9f, 127.9f, 127.9f, 254.9f);
     style.polyMode = 0;
     style.strokeWidth = 4;
-    ::testing::internal::CaptureStdout();
-    ofApplyStyle(style);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "OF_ERROR:  error in ofSetPolyMode\n");
+    EXPECT_EQ(capturedStdout([&] { ofApplyStyle(style); }), "OF_ERROR:  error in ofSetPolyMode\n");
     expectStyleColor(127, 127, 127, 254);
     EXPECT_EQ(ofPolyMode(), 100130);
     EXPECT_FLOAT_EQ(ofActiveStyle().strokeWidth, 4.0f);

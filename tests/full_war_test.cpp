@@ -10,11 +10,9 @@
 #include "ofAppGlutWindow.h"
 #include "ofGlutCallbacks.h"
 #include "platform_clock.h"
+#include "stdout_capture.h"
 
 namespace {
-
-using ::testing::internal::CaptureStdout;
-using ::testing::internal::GetCapturedStdout;
 
 void noSleep(int) {}
 
@@ -94,15 +92,15 @@ TEST_F(FullWarTest, ScriptedPlayersFightTheWarToItsEnd) {
         startGame(app, c.playerAtOkh, c.seed);
         onDisplay();  // the mouse acts once a frame has been drawn
         const int computerChoice = c.playerAtOkh ? sovietChoice : axisChoice;
-        CaptureStdout();
         int seasons = 0;
         int clicks = 0;
-        while (!warOver && seasons < 30) {
-            clicks += playSeason(seasons);
-            runFramesUntilTheFrontsStand();
-            ++seasons;
-        }
-        const std::string printed = GetCapturedStdout();
+        const std::string printed = capturedStdout([&] {
+            while (!warOver && seasons < 30) {
+                clicks += playSeason(seasons);
+                runFramesUntilTheFrontsStand();
+                ++seasons;
+            }
+        });
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), clicks);
         const highCommand& player = c.playerAtOkh ? okh : stavka;
         const bool playerWon = c.playerAtOkh ? c.axisWon : c.sovietWon;
@@ -125,12 +123,13 @@ TEST_F(FullWarTest, AfterTheWarOnlyTheKeyBResolvesASeason) {
     startGame(app, true, 1);
     warOver = true;
     onDisplay();
-    CaptureStdout();
-    onKeyboard(13, 0, 0);
-    onKeyboard(' ', 0, 0);
-    click(1000, 300);
+    const std::string printed = capturedStdout([] {
+        onKeyboard(13, 0, 0);
+        onKeyboard(' ', 0, 0);
+        click(1000, 300);
+    });
     EXPECT_EQ(turnNumber, 1);
-    onKeyboard('b', 0, 0);
+    EXPECT_EQ(printed, "1000,300\n");
+    EXPECT_EQ(capturedStdout([] { onKeyboard('b', 0, 0); }), "");
     EXPECT_EQ(turnNumber, 2);
-    EXPECT_EQ(GetCapturedStdout(), "1000,300\n");
 }

@@ -5,15 +5,13 @@
 #include "keep_gl_driver.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "stdout_capture.h"
 
 // Its own process: GLUT opens one window per test program.
 TEST(GameMode, AnImpossibleFormatIsReportedAndAWindowOpensInstead) {
     keepGlDriverLoaded();
     static ofAppGlutWindow window;
-    testing::internal::CaptureStdout();
-    ofOpenWindow(&window, 123, 45, 2);
-    fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(capturedStdout([] { ofOpenWindow(&window, 123, 45, 2); }),
               "OF_ERROR: game mode error: selected format (123x45:32@60) not available \n\n");
     EXPECT_EQ(ofGetWindowState(), 0);
     EXPECT_EQ(ofWindowWidth(), 123);

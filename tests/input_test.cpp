@@ -3,11 +3,9 @@
 #include "campaignState.h"
 #include "campaign_fixture.h"
 #include "ofRandom.h"
+#include "stdout_capture.h"
 
 namespace {
-
-using ::testing::internal::CaptureStdout;
-using ::testing::internal::GetCapturedStdout;
 
 constexpr int keyF5 = 261, keyF6 = 262, keyF9 = 265, keyF10 = 266;
 constexpr int keyLeft = 356, keyUp = 357, keyRight = 358, keyDown = 359;
@@ -18,15 +16,12 @@ class InputTest : public ::testing::Test {
 
     // Presses a key and returns what the game printed.
     std::string press(int key) {
-        CaptureStdout();
-        app.keyPressed(key);
-        return GetCapturedStdout();
+        return capturedStdout([&] { app.keyPressed(key); });
     }
 
-    std::string release(int x, int y) {
-        CaptureStdout();
-        app.mouseReleased(x, y, 0);
-        return GetCapturedStdout();
+    // Releases a mouse button and returns what the game printed.
+    std::string release(int x, int y, int button = 0) {
+        return capturedStdout([&] { app.mouseReleased(x, y, button); });
     }
 
     testApp app;
@@ -160,9 +155,7 @@ TEST_F(InputTest, EndOfSeasonKeysStopAfterTheWarButB) {
 
 TEST_F(InputTest, EveryReleasePrintsItsPosition) {
     for (int button : {0, 1, 2}) {
-        CaptureStdout();
-        app.mouseReleased(5, 700, button);
-        EXPECT_EQ(GetCapturedStdout(), "5,700\n");
+        EXPECT_EQ(release(5, 700, button), "5,700\n");
     }
     EXPECT_EQ(release(-3, 0), "-3,0\n");
 }

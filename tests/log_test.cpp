@@ -3,15 +3,13 @@
 #include <string>
 
 #include "ofLog.h"
+#include "stdout_capture.h"
 
 namespace {
 
 std::string captureLog(int threshold, int level, const char* message) {
     ofSetLogThreshold(threshold);
-    testing::internal::CaptureStdout();
-    ofWriteLog(level, "%s %d", message, 7);
-    fflush(stdout);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = capturedStdout([&] { ofWriteLog(level, "%s %d", message, 7); });
     ofSetLogThreshold(OF_WARNING);
     return out;
 }
@@ -43,17 +41,12 @@ TEST(Log, PrefixesThresholdAndOddLevels) {
 }
 
 TEST(Log, TextFormPrintsPercentSignsUnchanged) {
-    testing::internal::CaptureStdout();
-    ofWriteLog(OF_ERROR, std::string("100% done %d"));
-    fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "OF_ERROR: 100% done %d\n");
+    EXPECT_EQ(capturedStdout([] { ofWriteLog(OF_ERROR, std::string("100% done %d")); }),
+              "OF_ERROR: 100% done %d\n");
 }
 
 TEST(Log, FormatEndingInNewlineLeavesEmptyLine) {
-    testing::internal::CaptureStdout();
-    ofWriteLog(OF_WARNING, "line\n");
-    fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "OF_WARNING: line\n\n");
+    EXPECT_EQ(capturedStdout([] { ofWriteLog(OF_WARNING, "line\n"); }), "OF_WARNING: line\n\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ofMath.h"
+#include "stdout_capture.h"
 
 namespace {
 
@@ -38,15 +39,14 @@ TEST(MathTest, MapBetweenRanges) {
 }
 
 TEST(MathTest, MapWarnsOnAnEmptyInputRange) {
-    ::testing::internal::CaptureStdout();
-    EXPECT_FLOAT_EQ(ofMap(1, 3, 3, 7, 9, false), 7);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+    float mapped = 0;
+    EXPECT_EQ(capturedStdout([&] { mapped = ofMap(1, 3, 3, 7, 9, false); }),
               "OF_WARNING: ofMap: avoiding possible divide by zero, check inputMin and "
               "inputMax\n\n");
+    EXPECT_FLOAT_EQ(mapped, 7);
     // A difference of exactly FLT_EPSILON is a usable range.
-    ::testing::internal::CaptureStdout();
-    EXPECT_FLOAT_EQ(ofMap(0.5f, 0, 1.1920929e-07f, 0, 1, false), 4194304.0f);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capturedStdout([&] { mapped = ofMap(0.5f, 0, 1.1920929e-07f, 0, 1, false); }), "");
+    EXPECT_FLOAT_EQ(mapped, 4194304.0f);
 }
 
 TEST(MathTest, ClampNormalizeAndBetween) {

@@ -14,6 +14,7 @@
 #include "ofCurves.h"
 #include "ofDrawState.h"
 #include "ofShapes.h"
+#include "stdout_capture.h"
 
 namespace {
 
@@ -334,19 +335,21 @@ TEST_F(ShapesTest, StartingAgainDropsTheOpenShape) {
     ofDisableFill();
     ofSetPolyMode(GLU_TESS_WINDING_NONZERO);
     const int depth = attribStackDepth();
-    ::testing::internal::CaptureStdout();
-    const auto strips = linePaths(captureFeedback([] {
-        ofStartShape();
-        ofAddVertex(10, 10);
-        ofAddVertex(60, 10);
-        ofStartShape();
-        ofAddVertex(100, 100);
-        ofAddVertex(200, 100);
-        ofAddVertex(150, 150);
-        ofFinishShape(false);
-    }));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "OF_WARNING: ofStartShape: the previous shape was never finished; dropped\n");
+    FeedbackCapture capture;
+    const std::string log = capturedStdout([&] {
+        capture = captureFeedback([] {
+            ofStartShape();
+            ofAddVertex(10, 10);
+            ofAddVertex(60, 10);
+            ofStartShape();
+            ofAddVertex(100, 100);
+            ofAddVertex(200, 100);
+            ofAddVertex(150, 150);
+            ofFinishShape(false);
+        });
+    });
+    const auto strips = linePaths(capture);
+    EXPECT_EQ(log, "OF_WARNING: ofStartShape: the previous shape was never finished; dropped\n");
     EXPECT_EQ(attribStackDepth(), depth);
     ASSERT_EQ(strips.size(), 1u);
     EXPECT_EQ(strips[0].size(), 4u);
@@ -354,15 +357,15 @@ TEST_F(ShapesTest, StartingAgainDropsTheOpenShape) {
 
 TEST_F(ShapesTest, TessellatorErrorsAreLogged) {
     ofEnableFill();
-    ::testing::internal::CaptureStdout();
-    captureFeedback([] {
-        ofStartShape();
-        ofAddVertex(std::numeric_limits<float>::infinity(), 10);
-        ofAddVertex(60, 10);
-        ofAddVertex(30, 40);
-        ofFinishShape(true);
+    const std::string log = capturedStdout([] {
+        captureFeedback([] {
+            ofStartShape();
+            ofAddVertex(std::numeric_limits<float>::infinity(), 10);
+            ofAddVertex(60, 10);
+            ofAddVertex(30, 40);
+            ofFinishShape(true);
+        });
     });
-    const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.rfind("OF_ERROR: tessError: ", 0), 0u) << log;
 }
 

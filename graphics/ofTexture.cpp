@@ -1,12 +1,12 @@
 #include "ofTexture.h"
 
+#include <utility>
+
 #include "ofAppRunner.h"
 #include "ofLog.h"
 #include "ofMath.h"
 #include "ofDrawState.h"
 #include "ofTexturedQuad.h"
-
-#include <utility>
 
 namespace {
 
@@ -76,8 +76,7 @@ void ofTexture::allocate(int w, int h, int internalFormat, bool useRectangle) {
 
     clear();
     glGenTextures(1, &data.textureName);
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glTexImage2D(data.target, 0, internalFormat, static_cast<int>(data.textureWidth),
                  static_cast<int>(data.textureHeight), 0, data.dataFormat, data.componentType,
                  nullptr);
@@ -86,7 +85,7 @@ void ofTexture::allocate(int w, int h, int internalFormat, bool useRectangle) {
     glTexParameterf(data.target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameterf(data.target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDisable(data.target);
+    unbind();
 
     data.width = static_cast<float>(w);
     data.height = static_cast<float>(h);
@@ -140,10 +139,9 @@ void ofTexture::uploadPixels(const void* pixels, int w, int h, int dataFormat) {
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glTexSubImage2D(data.target, 0, 0, 0, w, h, dataFormat, data.componentType, pixels);
-    glDisable(data.target);
+    unbind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     data.drawFlipped = false;
 }
@@ -165,10 +163,9 @@ void ofTexture::copyFromScreen(int x, int y, int w, int h) {
     const int yGL = ofWindowHeight() - y - h;
     setImageSize(w, h);
     data.dataFormat = GL_RGB;
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glCopyTexSubImage2D(data.target, 0, 0, 0, x, yGL, w, h);
-    glDisable(data.target);
+    unbind();
     data.drawFlipped = true;
 }
 
@@ -207,13 +204,12 @@ void ofTexture::draw(float x, float y, float w, float h) {
     const GLfloat texCoords[] = {tx0, ty0, tx1, ty0, tx1, ty1, tx0, ty1};
     const GLfloat vertices[] = {px0, py0, px1, py0, px1, py1, px0, py1};
 
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glPushMatrix();
     glTranslatef(x, y, 0);
     ofDrawTexturedQuad(vertices, texCoords);
     glPopMatrix();
-    glDisable(data.target);
+    unbind();
 }
 
 float ofTexture::getHeight() {
@@ -251,19 +247,17 @@ void ofTexture::unbind() {
 }
 
 void ofTexture::setWrapMode(int wrapS, int wrapT) {
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glTexParameterf(data.target, GL_TEXTURE_WRAP_S, static_cast<float>(wrapS));
     glTexParameterf(data.target, GL_TEXTURE_WRAP_T, static_cast<float>(wrapT));
-    glDisable(data.target);
+    unbind();
 }
 
 void ofTexture::setFilterMode(int minFilter, int magFilter) {
-    glEnable(data.target);
-    glBindTexture(data.target, data.textureName);
+    bind();
     glTexParameteri(data.target, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(data.target, GL_TEXTURE_MIN_FILTER, minFilter);
-    glDisable(data.target);
+    unbind();
 }
 
 ofPoint ofTexture::texCoordFromPixels(float x, float y) {

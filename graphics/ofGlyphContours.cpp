@@ -171,6 +171,25 @@ class ContourWalk {
     ofContour points_;
 };
 
+// Drops each point nearer than the tolerance to the last point kept; the final point
+// always stays.
+ofContour withoutNearNeighbours(const ofContour& points, float tolerance) {
+    const float limit = tolerance * tolerance;
+    const size_t n = points.size();
+    ofContour kept{points[0]};
+    size_t p = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (squaredDistance(points[i], points[p]) >= limit) {
+            kept.push_back(points[i]);
+            p = i;
+        }
+    }
+    if (p < n - 1) {
+        kept.push_back(points[n - 1]);
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::vector<ofContour> extractGlyphContours(FT_Face face) {
@@ -196,22 +215,10 @@ std::vector<ofContour> extractOutlineContours(const FT_Outline& outline) {
 }
 
 ofContour simplifyContour(const ofContour& points, float tolerance) {
-    const int n = static_cast<int>(points.size());
-    if (n == 0) {
+    if (points.empty()) {
         return {};
     }
-    const float limit = tolerance * tolerance;
-    ofContour kept{points[0]};
-    int p = 0;
-    for (int i = 1; i < n; ++i) {
-        if (squaredDistance(points[i], points[p]) >= limit) {
-            kept.push_back(points[i]);
-            p = i;
-        }
-    }
-    if (p < n - 1) {
-        kept.push_back(points[n - 1]);
-    }
+    const ofContour kept = withoutNearNeighbours(points, tolerance);
     const int k = static_cast<int>(kept.size());
     std::vector<int> keep(k, 0);
     keep[0] = 1;

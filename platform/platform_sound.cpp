@@ -140,13 +140,14 @@ PlatformChannelState* liveChannel(PlatformChannel channel) {
     return entry ? &entry->state : nullptr;
 }
 
-template <typename Change>
-int changeChannel(PlatformChannel channel, Change change) {
+// Runs the operation on a channel still playing; a stale or ended one is an invalid handle.
+template <typename Operation>
+int withLiveChannel(PlatformChannel channel, Operation operation) {
     PlatformChannelState* state = liveChannel(channel);
     if (!state) {
         return PLATFORM_SOUND_INVALID_HANDLE;
     }
-    return change(*state);
+    return operation(*state);
 }
 
 }  // namespace
@@ -331,42 +332,42 @@ int platformChannelIsPlaying(PlatformChannel channel, bool* playing) {
 }
 
 int platformChannelSetPaused(PlatformChannel channel, bool paused) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         state.paused = paused;
         return PLATFORM_SOUND_OK;
     });
 }
 
 int platformChannelSetVolume(PlatformChannel channel, float volume) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         state.volume = std::clamp(volume, 0.0f, 1.0f);
         return PLATFORM_SOUND_OK;
     });
 }
 
 int platformChannelSetPan(PlatformChannel channel, float pan) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         state.pan = std::clamp(pan, 0.0f, 1.0f);
         return PLATFORM_SOUND_OK;
     });
 }
 
 int platformChannelSetFrequency(PlatformChannel channel, float hz) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         state.frequency = std::max(0.0f, hz);
         return PLATFORM_SOUND_OK;
     });
 }
 
 int platformChannelGetFrequency(PlatformChannel channel, float* hz) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         *hz = state.frequency;
         return PLATFORM_SOUND_OK;
     });
 }
 
 int platformChannelSetMode(PlatformChannel channel, unsigned loopMode) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         if (loopMode != PLATFORM_SOUND_LOOP_OFF && loopMode != PLATFORM_SOUND_LOOP_NORMAL) {
             return PLATFORM_SOUND_INVALID_PARAMETER;
         }
@@ -376,7 +377,7 @@ int platformChannelSetMode(PlatformChannel channel, unsigned loopMode) {
 }
 
 int platformChannelSetPosition(PlatformChannel channel, uint32_t position, unsigned unit) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         if (unit != PLATFORM_SOUND_UNIT_PCM || position >= state.sound->frameCount()) {
             return PLATFORM_SOUND_INVALID_PARAMETER;
         }
@@ -386,7 +387,7 @@ int platformChannelSetPosition(PlatformChannel channel, uint32_t position, unsig
 }
 
 int platformChannelGetPosition(PlatformChannel channel, uint32_t* position, unsigned unit) {
-    return changeChannel(channel, [&](PlatformChannelState& state) {
+    return withLiveChannel(channel, [&](PlatformChannelState& state) {
         if (unit != PLATFORM_SOUND_UNIT_PCM) {
             return PLATFORM_SOUND_INVALID_PARAMETER;
         }

@@ -7,8 +7,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-// In-place iterative radix-2 transform.
-void transform(std::complex<float>* data, int size) {
+// Puts each element at the index with its bits reversed, the order the butterflies want.
+void reorderByReversedBits(std::complex<float>* data, int size) {
     for (int i = 1, j = 0; i < size; ++i) {
         int bit = size >> 1;
         for (; j & bit; bit >>= 1) {
@@ -19,6 +19,11 @@ void transform(std::complex<float>* data, int size) {
             std::swap(data[i], data[j]);
         }
     }
+}
+
+// In-place iterative radix-2 transform.
+void transform(std::complex<float>* data, int size) {
+    reorderByReversedBits(data, size);
     for (int length = 2; length <= size; length <<= 1) {
         const double angle = -2.0 * PI / length;
         const std::complex<double> unit(std::cos(angle), std::sin(angle));

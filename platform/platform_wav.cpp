@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -77,19 +78,14 @@ void decodeSamples(const unsigned char* data, uint32_t size, const WavFormat& fo
     }
 }
 
-}  // namespace
+bool isRiffWave(const std::vector<unsigned char>& bytes) {
+    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+           std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+}
 
-bool platformReadWav(const std::string& path, PlatformWav& wav) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                           std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        return false;
-    }
+// Walks the chunks after the RIFF header. The format chunk must come before the data
+// chunk, whose samples are the sound.
+bool decodeChunks(const std::vector<unsigned char>& bytes, PlatformWav& wav) {
     WavFormat format;
     bool haveFormat = false;
     size_t offset = 12;
@@ -123,4 +119,16 @@ bool platformReadWav(const std::string& path, PlatformWav& wav) {
         offset += 8 + static_cast<size_t>(size) + (size & 1);
     }
     return false;
+}
+
+}  // namespace
+
+bool platformReadWav(const std::string& path, PlatformWav& wav) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
+    return isRiffWave(bytes) && decodeChunks(bytes, wav);
 }

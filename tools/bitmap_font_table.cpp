@@ -19,9 +19,11 @@ constexpr int cellRows = 14;
 // Text stands on the fourth row from the bottom. The symbols below code 32 fill the
 // source font's whole cell instead, so that line-drawing pieces meet from cell to cell.
 constexpr int rowsBelowBaseline = 3;
+
 int rowsBelowBaselineOf(int code, const FT_GlyphSlot slot) {
     return code < 32 ? static_cast<int>(slot->bitmap.rows) - slot->bitmap_top : rowsBelowBaseline;
 }
+
 using Record = std::array<uint8_t, 15>;  // width, then the rows bottom first
 
 // Shapes the framework has always drawn, kept byte for byte.
@@ -106,6 +108,16 @@ void printRecord(const Record& record, int code) {
     std::printf("},\n");
 }
 
+// The table from character code to glyph record, four codes a line.
+void printCodeTable(const std::vector<int>& recordOfCode) {
+    std::printf("const ofBitmapGlyph* const ofBitmapGlyphTable[256] = {\n");
+    for (int code = 0; code < 256; ++code) {
+        std::printf("%s&glyphRecords[%d],%s", code % 4 == 0 ? "    " : "", recordOfCode[code],
+                    code % 4 == 3 ? "\n" : " ");
+    }
+    std::printf("};\n");
+}
+
 void printSource(FT_Face face) {
     // One record per code, except that 32 and 127..159 share the first blank.
     std::vector<int> recordOfCode(256);
@@ -131,13 +143,8 @@ void printSource(FT_Face face) {
     for (size_t i = 0; i < records.size(); ++i) {
         printRecord(records[i], recordCodes[i]);
     }
-    std::printf(
-        "};\n\n}  // namespace\n\nconst ofBitmapGlyph* const ofBitmapGlyphTable[256] = {\n");
-    for (int code = 0; code < 256; ++code) {
-        std::printf("%s&glyphRecords[%d],%s", code % 4 == 0 ? "    " : "", recordOfCode[code],
-                    code % 4 == 3 ? "\n" : " ");
-    }
-    std::printf("};\n");
+    std::printf("};\n\n}  // namespace\n\n");
+    printCodeTable(recordOfCode);
 }
 
 }  // namespace

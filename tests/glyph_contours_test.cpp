@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "font_probe.h"
 #include "ofGlyphContours.h"
 #include "ofTrueTypeFont.h"
 #include "stdout_capture.h"
 
 namespace {
-
-const char* const sansFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 
 struct P {
     float x, y;
@@ -173,21 +172,16 @@ TEST(ExtractOutlineContours, TracesTheWalkWhenAsked) {
               "flag[2] is set to 1 - regular point - 128.000000 0.000000 \n");
 }
 
-// Reads the glyph table that the font keeps to itself.
-struct FontProbe : ofTrueTypeFont {
-    using ofTrueTypeFont::glyphContours;
-};
-
 TEST(FontContours, HandedOutByCharacterOnlyWhenMade) {
     FontProbe font;
-    font.loadFont(sansFont, 24, true, false, true);
+    font.loadFont(testFontPath, 24, true, false, true);
     std::string log = capturedStdout([&] {
         EXPECT_TRUE(font.getCharacterAsPoints(32).empty());
         EXPECT_TRUE(font.getCharacterAsPoints(128).empty());
         EXPECT_TRUE(font.getCharacterAsPoints(-40).empty());
     });
     EXPECT_EQ(log, "");
-    ASSERT_EQ(font.glyphContours.size(), 95u);
+    ASSERT_EQ(font.contourGlyphCount(), 95u);
     // The letter A: its outer edge and the triangle inside, on and above the baseline and
     // within the em square, 32 pixels at 24 points.
     const std::vector<ofContour> letterA = font.getCharacterAsPoints('A');
@@ -204,13 +198,13 @@ TEST(FontContours, HandedOutByCharacterOnlyWhenMade) {
     EXPECT_EQ(font.getCharacterAsPoints('.').size(), 1u);
 
     FontProbe allCodes;
-    allCodes.loadFont(sansFont, 24, true, true, true);
-    ASSERT_EQ(allCodes.glyphContours.size(), 256u);
+    allCodes.loadFont(testFontPath, 24, true, true, true);
+    ASSERT_EQ(allCodes.contourGlyphCount(), 256u);
     EXPECT_EQ(allCodes.getCharacterAsPoints(0xE9).size(), 3u);  // e with an acute accent
     EXPECT_TRUE(allCodes.getCharacterAsPoints(0xA0).empty());   // a blank
 
     FontProbe plain;
-    plain.loadFont(sansFont, 24);
+    plain.loadFont(testFontPath, 24);
     log = capturedStdout([&] { EXPECT_TRUE(plain.getCharacterAsPoints('A').empty()); });
     EXPECT_EQ(log,
               "OF_ERROR: getCharacterAsPoints: contours not created,  call loadFont with "
@@ -220,7 +214,8 @@ TEST(FontContours, HandedOutByCharacterOnlyWhenMade) {
 TEST(FontContours, LoadingTracesEachCharacterWhenAsked) {
     ofTrueTypeFont font;
     traceContours = true;
-    const std::string log = capturedStdout([&] { font.loadFont(sansFont, 12, true, false, true); });
+    const std::string log =
+        capturedStdout([&] { font.loadFont(testFontPath, 12, true, false, true); });
     traceContours = false;
     EXPECT_EQ(log.rfind("\n\ncharacter !: \n--NEW CONTOUR\n\nflag[0] is set to 1", 0), 0u);
     EXPECT_NE(log.find("\n\ncharacter ~: \n"), std::string::npos);

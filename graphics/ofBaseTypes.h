@@ -12,14 +12,8 @@ class ofBaseDraws {
     virtual float getHeight() = 0;
     virtual float getWidth() = 0;
     // Drawables without an anchor accept these and change nothing.
-    virtual void setAnchorFraction(float xFraction, float yFraction) {
-        (void)xFraction;
-        (void)yFraction;
-    }
-    virtual void setAnchorPixels(float x, float y) {
-        (void)x;
-        (void)y;
-    }
+    virtual void setAnchorFraction(float /*xFraction*/, float /*yFraction*/) {}
+    virtual void setAnchorPixels(float /*x*/, float /*y*/) {}
     virtual void clearAnchor() {}
 };
 

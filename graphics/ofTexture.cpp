@@ -32,6 +32,35 @@ StorageFormat storageFormatFor(int internalFormat) {
     }
 }
 
+// Two opposite corners of a quad; (x0, y0) is the corner that shows the texture's origin.
+struct Quad {
+    float x0, y0, x1, y1;
+};
+
+// The quad around the draw position: from its top-left corner, or about its centre under
+// the centre origin (which also ignores flipping), then moved back by the anchor.
+Quad placedQuad(float w, float h, bool flipped, float anchorX, float anchorY) {
+    Quad quad{0, 0, w, h};
+    if (flipped) {
+        std::swap(quad.y0, quad.y1);
+    }
+    if (ofGetRectOrigin() == 1) {
+        quad = {-w / 2, -h / 2, w / 2, h / 2};
+    }
+    return {quad.x0 - anchorX, quad.y0 - anchorY, quad.x1 - anchorX, quad.y1 - anchorY};
+}
+
+// The part of the texture that holds the image; with the texel inset on, a 2D texture's
+// window is moved one texel inward at each edge.
+Quad textureWindow(const ofTextureData& data) {
+    float insetX = 0, insetY = 0;
+    if (data.target == GL_TEXTURE_2D && ofTexelInset) {
+        insetX = 1 / data.textureWidth;
+        insetY = 1 / data.textureHeight;
+    }
+    return {insetX, insetY, data.maxTexCoordX - insetX, data.maxTexCoordY - insetY};
+}
+
 }  // namespace
 
 ofTexture::ofTexture(const ofTexture&) {
@@ -177,32 +206,14 @@ void ofTexture::draw(float x, float y, float w, float h) {
     if (!data.allocated) {
         return;
     }
-    float px0 = 0, px1 = w, py0 = 0, py1 = h;
-    if (data.drawFlipped) {
-        std::swap(py0, py1);
-    }
-    if (ofGetRectOrigin() == 1) {
-        px0 = -w / 2;
-        px1 = w / 2;
-        py0 = -h / 2;
-        py1 = h / 2;
-    }
-    const float ax = anchorIsFraction ? w * anchor.x : anchor.x;
-    const float ay = anchorIsFraction ? h * anchor.y : anchor.y;
-    px0 -= ax;
-    px1 -= ax;
-    py0 -= ay;
-    py1 -= ay;
-
-    float ox = 0, oy = 0;
-    if (data.target == GL_TEXTURE_2D && ofTexelInset) {
-        ox = 1 / data.textureWidth;
-        oy = 1 / data.textureHeight;
-    }
-    const float tx0 = ox, ty0 = oy;
-    const float tx1 = data.maxTexCoordX - ox, ty1 = data.maxTexCoordY - oy;
-    const GLfloat texCoords[] = {tx0, ty0, tx1, ty0, tx1, ty1, tx0, ty1};
-    const GLfloat vertices[] = {px0, py0, px1, py0, px1, py1, px0, py1};
+    const float anchorX = anchorIsFraction ? w * anchor.x : anchor.x;
+    const float anchorY = anchorIsFraction ? h * anchor.y : anchor.y;
+    const Quad place = placedQuad(w, h, data.drawFlipped, anchorX, anchorY);
+    const Quad texture = textureWindow(data);
+    const GLfloat texCoords[] = {texture.x0, texture.y0, texture.x1, texture.y0,
+                                 texture.x1, texture.y1, texture.x0, texture.y1};
+    const GLfloat vertices[] = {place.x0, place.y0, place.x1, place.y0,
+                                place.x1, place.y1, place.x0, place.y1};
 
     bind();
     glPushMatrix();

@@ -108,6 +108,30 @@ void uploadGlyphTexture(GLuint name, const std::vector<unsigned char>& image, in
                  GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, image.data());
 }
 
+// The smallest rectangle round every box added; (-1, -1) and empty before the first.
+class BoundsGrower {
+  public:
+    void add(float left, float top, float right, float bottom) {
+        minX = empty ? left : std::min(minX, left);
+        minY = empty ? top : std::min(minY, top);
+        maxX = empty ? right : std::max(maxX, right);
+        maxY = empty ? bottom : std::max(maxY, bottom);
+        empty = false;
+    }
+    ofRectangle bounds() const {
+        ofRectangle rect;
+        rect.x = minX;
+        rect.y = minY;
+        rect.width = maxX - minX;
+        rect.height = maxY - minY;
+        return rect;
+    }
+
+  private:
+    bool empty = true;
+    float minX = -1, minY = -1, maxX = -1, maxY = -1;
+};
+
 }  // namespace
 
 ofTrueTypeFont::~ofTrueTypeFont() {
@@ -294,13 +318,11 @@ void ofTrueTypeFont::drawText(std::string text, float x, float y) {
 }
 
 ofRectangle ofTrueTypeFont::getTextBounds(std::string text, float x, float y) {
-    ofRectangle bounds;
     if (text.empty() || !loaded) {
-        return bounds;
+        return ofRectangle();
     }
     float penX = 0, penY = 0;
-    float minX = -1, minY = -1, maxX = -1, maxY = -1;
-    bool first = true;
+    BoundsGrower grower;
     for (const unsigned char code : text) {
         int glyph = 0;
         switch (classify(code, glyph)) {
@@ -317,11 +339,7 @@ ofRectangle ofTrueTypeFont::getTextBounds(std::string text, float x, float y) {
                 const float top = y + penY - m.bitmapTop;
                 const float right = left + m.bitmapWidth + 2 * quadPadding;
                 const float bottom = y + penY + m.bitmapRows - m.bitmapTop + 2 * quadPadding;
-                minX = first ? left : std::min(minX, left);
-                minY = first ? top : std::min(minY, top);
-                maxX = first ? right : std::max(maxX, right);
-                maxY = first ? bottom : std::max(maxY, bottom);
-                first = false;
+                grower.add(left, top, right, bottom);
                 penX += static_cast<float>(m.advance);
                 break;
             }
@@ -329,11 +347,7 @@ ofRectangle ofTrueTypeFont::getTextBounds(std::string text, float x, float y) {
                 break;
         }
     }
-    bounds.x = minX;
-    bounds.y = minY;
-    bounds.width = maxX - minX;
-    bounds.height = maxY - minY;
-    return bounds;
+    return grower.bounds();
 }
 
 float ofTrueTypeFont::getTextWidth(std::string text) {

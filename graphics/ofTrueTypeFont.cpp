@@ -91,6 +91,24 @@ std::vector<unsigned char> glyphImage(const RenderedGlyph& glyph, int textureWid
     return image;
 }
 
+// Where the glyph's bitmap lies against the pen, and the window of its texture that its
+// quad shows: the bitmap with quadPadding texels round it.
+ofGlyphMetrics metricsOf(const RenderedGlyph& glyph, int index, int textureWidth, int textureHeight,
+                         int texturePadding, int quadPadding) {
+    ofGlyphMetrics metrics;
+    metrics.index = index;
+    metrics.bitmapTop = glyph.top;
+    metrics.bitmapWidth = glyph.width;
+    metrics.advance = glyph.advance;
+    metrics.bitmapRows = glyph.rows;
+    metrics.bitmapLeft = glyph.left;
+    metrics.texExtentX = static_cast<float>(glyph.width + 2 * quadPadding) / textureWidth;
+    metrics.texExtentY = static_cast<float>(glyph.rows + 2 * quadPadding) / textureHeight;
+    metrics.texOffsetX = static_cast<float>(texturePadding - quadPadding) / textureWidth;
+    metrics.texOffsetY = static_cast<float>(texturePadding - quadPadding) / textureHeight;
+    return metrics;
+}
+
 void uploadGlyphTexture(GLuint name, const std::vector<unsigned char>& image, int textureWidth,
                         int textureHeight, bool antiAliased) {
     glBindTexture(GL_TEXTURE_2D, name);
@@ -190,17 +208,8 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
         const int textureWidth = nextPowerOfTwo(glyph.width + 2 * texturePadding);
         const int textureHeight = nextPowerOfTwo(glyph.rows + 2 * texturePadding);
 
-        ofGlyphMetrics& metrics = glyphMetrics[i];
-        metrics.index = i;
-        metrics.bitmapTop = glyph.top;
-        metrics.bitmapWidth = glyph.width;
-        metrics.advance = glyph.advance;
-        metrics.bitmapRows = glyph.rows;
-        metrics.bitmapLeft = glyph.left;
-        metrics.texExtentX = static_cast<float>(glyph.width + 2 * quadPadding) / textureWidth;
-        metrics.texExtentY = static_cast<float>(glyph.rows + 2 * quadPadding) / textureHeight;
-        metrics.texOffsetX = static_cast<float>(texturePadding - quadPadding) / textureWidth;
-        metrics.texOffsetY = static_cast<float>(texturePadding - quadPadding) / textureHeight;
+        glyphMetrics[i] =
+            metricsOf(glyph, i, textureWidth, textureHeight, texturePadding, quadPadding);
 
         if (withTextures) {
             // A monochrome bitmap sits where the quad's texture window begins.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "font_probe.h"
 #include "gl_window.h"
 #include "ofImage.h"
 #include "ofTrueTypeFont.h"
@@ -52,14 +53,9 @@ TEST(DataFiles, TheMapIsLight) {
     EXPECT_GT(sum / bytes, 200);
 }
 
-class LoadedFont : public ofTrueTypeFont {
-  public:
-    bool isLoaded() const { return loaded; }
-};
-
 TEST(DataFiles, TheFontLoads) {
     ensureGlWindow();
-    LoadedFont font;
+    FontProbe font;
     font.loadFont("arial.ttf", 12);
     ASSERT_TRUE(font.isLoaded());
     EXPECT_GT(font.getTextWidth("Recommend this plan"), 100);

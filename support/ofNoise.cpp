@@ -183,10 +183,7 @@ float simplexNoise4(float x, float y, float z, float w) {
         offset[d] = input[d] - (lattice[d] - t);
         wrapped[d] = wrapLattice(lattice[d]);
     }
-    const int code = (offset[0] > offset[1]) * 32 + (offset[0] > offset[2]) * 16 +
-                     (offset[1] > offset[2]) * 8 + (offset[0] > offset[3]) * 4 +
-                     (offset[1] > offset[3]) * 2 + (offset[2] > offset[3]) * 1;
-    const SimplexRanks& ranks = simplexOrder4[static_cast<size_t>(code)];
+    const SimplexRanks& ranks = simplexOrder4[static_cast<size_t>(simplexComparisonCode(offset))];
     float sum = 0;
     // Corner 0 is the cell's origin, corners 1 to 3 step along the ranks, corner 4 is (1,1,1,1).
     for (int corner = 0; corner <= 4; ++corner) {

@@ -28,12 +28,6 @@ constexpr std::array<uint8_t, 512> doubledPermutation() {
     return table;
 }
 
-// The comparison code that four distinct ranks produce.
-constexpr int comparisonCode(const SimplexRanks& r) {
-    return (r[0] > r[1]) * 32 + (r[0] > r[2]) * 16 + (r[1] > r[2]) * 8 + (r[0] > r[3]) * 4 +
-           (r[1] > r[3]) * 2 + (r[2] > r[3]) * 1;
-}
-
 constexpr bool distinct(const SimplexRanks& r) {
     return r[0] != r[1] && r[0] != r[2] && r[0] != r[3] && r[1] != r[2] && r[1] != r[3] &&
            r[2] != r[3];
@@ -47,7 +41,7 @@ constexpr std::array<SimplexRanks, 64> rankTable() {
             static_cast<uint8_t>(code >> 6), static_cast<uint8_t>((code >> 4) & 3),
             static_cast<uint8_t>((code >> 2) & 3), static_cast<uint8_t>(code & 3)};
         if (distinct(ranks)) {
-            table[comparisonCode(ranks)] = ranks;
+            table[simplexComparisonCode(ranks)] = ranks;
         }
     }
     return table;

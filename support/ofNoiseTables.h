@@ -12,3 +12,10 @@ extern const std::array<uint8_t, 512> simplexPerm;
 // many of the other three it exceeds. Codes no strict order produces hold zeros.
 using SimplexRanks = std::array<uint8_t, 4>;
 extern const std::array<SimplexRanks, 64> simplexOrder4;
+
+// The six-bit comparison code of four values, in the bit order above.
+template <typename FourValues>
+constexpr int simplexComparisonCode(const FourValues& v) {
+    return (v[0] > v[1]) * 32 + (v[0] > v[2]) * 16 + (v[1] > v[2]) * 8 + (v[0] > v[3]) * 4 +
+           (v[1] > v[3]) * 2 + (v[2] > v[3]) * 1;
+}

@@ -228,9 +228,7 @@ void ofImage::allocate(int width, int height, int imageType) {
         ofWriteLog(OF_ERROR, "error = bad size in ofImage::allocate");
         return;
     }
-    if (textureEnabled) {
-        texture.allocate(pixelBlock.width, pixelBlock.height, pixelBlock.dataFormat);
-    }
+    allocateTextureIfEnabled();
     update();
 }
 
@@ -265,9 +263,7 @@ void ofImage::setFromPixels(const unsigned char* source, int width, int height, 
 bool ofImage::loadFromFile(std::string fileName) {
     const bool read = loadPixels(fileName, pixelBlock);
     if (read) {
-        if (textureEnabled) {
-            texture.allocate(pixelBlock.width, pixelBlock.height, pixelBlock.dataFormat);
-        }
+        allocateTextureIfEnabled();
         update();
     }
     return read;
@@ -321,10 +317,7 @@ void ofImage::resize(int newWidth, int newHeight) {
         ofWriteLog(OF_ERROR, "error resizing image - pixels left as they were");
         return;
     }
-    if (textureEnabled) {
-        texture.clear();
-        texture.allocate(pixelBlock.width, pixelBlock.height, pixelBlock.dataFormat);
-    }
+    allocateTextureIfEnabled();
     update();
 }
 
@@ -405,6 +398,13 @@ void ofImage::captureScreen(int x, int y, int w, int h) {
     update();
 }
 
+// A new texture sized and formatted for the pixels; allocating replaces the old one.
+void ofImage::allocateTextureIfEnabled() {
+    if (textureEnabled) {
+        texture.allocate(pixelBlock.width, pixelBlock.height, pixelBlock.dataFormat);
+    }
+}
+
 void ofImage::update() {
     if (pixelBlock.allocated && textureEnabled) {
         texture.uploadPixels(pixelBlock.pixels, pixelBlock.width, pixelBlock.height,
@@ -443,9 +443,7 @@ void ofImage::copyFrom(const ofImage& source) {
     std::memcpy(pixelBlock.pixels, from.pixels, bufferSize(from));
     texture.clear();
     textureEnabled = source.textureEnabled;
-    if (textureEnabled) {
-        texture.allocate(pixelBlock.width, pixelBlock.height, pixelBlock.dataFormat);
-    }
+    allocateTextureIfEnabled();
     update();
 }
 

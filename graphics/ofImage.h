@@ -68,6 +68,7 @@ class ofImage : public ofBaseImage {
     static void savePixels(std::string fileName, ofPixelBlock& block);
     static bool rescalePixels(ofPixelBlock& block, int newWidth, int newHeight);
     bool convertPixels(ofPixelBlock& block, int newType);
+    void allocateTextureIfEnabled();
 
     int width = 0;
     int height = 0;

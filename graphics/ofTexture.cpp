@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "ofAppRunner.h"
+#include "ofDrawState.h"
 #include "ofLog.h"
 #include "ofMath.h"
-#include "ofDrawState.h"
 #include "ofTexturedQuad.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "ofGlyphContours.h"
 #include "ofLog.h"
 #include "ofMath.h"
-#include "platform_gl_context.h"
 #include "ofTexturedQuad.h"
+#include "platform_gl_context.h"
 
 namespace {
 

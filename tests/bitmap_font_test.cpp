@@ -9,12 +9,12 @@
 
 #include "gl_feedback.h"
 #include "gl_window.h"
-#include "pixel_drawing.h"
-#include "ofBitmapFont.h"
 #include "ofAppRunner.h"
+#include "ofBitmapFont.h"
 #include "ofBitmapGlyphs.h"
 #include "ofDrawState.h"
 #include "ofTransform.h"
+#include "pixel_drawing.h"
 
 namespace {
 

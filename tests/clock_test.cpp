@@ -2,9 +2,9 @@
 
 #include <ctime>
 
+#include "fake_clock.h"
 #include "ofTime.h"
 #include "platform_clock.h"
-#include "fake_clock.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "fake_clock.h"
 #include "platform_clock.h"
 #include "platform_sound.h"
 #include "platform_wav.h"
 #include "scratch_dir.h"
 #include "sound_files.h"
-#include "fake_clock.h"
 
 namespace {
 

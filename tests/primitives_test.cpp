@@ -8,10 +8,10 @@
 #include "gl_checks.h"
 #include "gl_feedback.h"
 #include "gl_window.h"
-#include "pixel_drawing.h"
 #include "ofDrawState.h"
 #include "ofPrimitives.h"
 #include "ofTransform.h"
+#include "pixel_drawing.h"
 
 namespace {
 

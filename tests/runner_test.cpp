@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_clock.h"
 #include "ofAppBaseWindow.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -15,7 +16,6 @@
 #include "ofTime.h"
 #include "platform_clock.h"
 #include "platform_random.h"
-#include "fake_clock.h"
 
 // The runner over a window that only records what it is asked; no GL is needed.
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "campaign_fixture.h"
 #include "campaignState.h"
+#include "campaign_fixture.h"
 #include "gl_feedback.h"
 #include "gl_window.h"
 #include "ofDrawState.h"

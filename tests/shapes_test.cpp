@@ -10,10 +10,10 @@
 
 #include "gl_checks.h"
 #include "gl_feedback.h"
-#include "pixel_drawing.h"
 #include "ofCurves.h"
 #include "ofDrawState.h"
 #include "ofShapes.h"
+#include "pixel_drawing.h"
 #include "stdout_capture.h"
 
 namespace {

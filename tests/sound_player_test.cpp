@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_clock.h"
 #include "ofSoundPlayer.h"
 #include "ofSoundSystem.h"
 #include "platform_clock.h"
 #include "scratch_dir.h"
 #include "sound_files.h"
 #include "stdout_capture.h"
-#include "fake_clock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gl_feedback.h"
 #include "font_probe.h"
+#include "gl_feedback.h"
 #include "ofDrawState.h"
 #include "ofStyleStack.h"
 #include "ofTrueTypeFont.h"

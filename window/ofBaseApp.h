@@ -17,7 +17,8 @@ class ofBaseApp {
     virtual void mousePressed(int, int, int) {}
     virtual void mouseReleased() {}
     virtual void mouseReleased(int, int, int) {}
-    // Sound input arriving and output wanted; nothing calls them yet.
+    // Hooks for sound input and output; the framework opens no audio stream, so nothing
+    // calls them.
     virtual void audioHookA(float*, int, int) {}
     virtual void audioHookB(float*, int, int) {}
 

@@ -14,8 +14,12 @@ int platformRand() {
     if (randSource) {
         return randSource();
     }
-    generatorState = generatorState * 214013u + 2531011u;
-    return static_cast<int>((generatorState >> 16) & 0x7FFF);
+    return platformRandStep(generatorState);
+}
+
+int platformRandStep(uint32_t& state) {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
 }
 
 void platformSrand(unsigned int seed) {

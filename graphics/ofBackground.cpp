@@ -9,11 +9,17 @@ float ofClearColor[4] = {0, 0, 0, 1};
 
 }  // namespace
 
-void ofSetAutoClear(bool on) { ofAutoClear = on; }
+void ofSetAutoClear(bool on) {
+    ofAutoClear = on;
+}
 
-bool ofGetAutoClear() { return ofAutoClear; }
+bool ofGetAutoClear() {
+    return ofAutoClear;
+}
 
-float* ofGetClearColor() { return ofClearColor; }
+float* ofGetClearColor() {
+    return ofClearColor;
+}
 
 void ofSetClearColor(int r, int g, int b) {
     ofClearColor[0] = r / 255.0f;

@@ -38,6 +38,10 @@ void platformSleepMs(int ms) {
     }
 }
 
-void platformSetClockSource(PlatformClockSource source) { clockSource = source; }
+void platformSetClockSource(PlatformClockSource source) {
+    clockSource = source;
+}
 
-void platformSetSleeper(PlatformSleeper replacement) { sleeper = replacement; }
+void platformSetSleeper(PlatformSleeper replacement) {
+    sleeper = replacement;
+}

@@ -18,6 +18,10 @@ int platformRand() {
     return static_cast<int>((generatorState >> 16) & 0x7FFF);
 }
 
-void platformSrand(unsigned int seed) { generatorState = seed; }
+void platformSrand(unsigned int seed) {
+    generatorState = seed;
+}
 
-void platformSetRandSource(PlatformRandSource source) { randSource = source; }
+void platformSetRandSource(PlatformRandSource source) {
+    randSource = source;
+}

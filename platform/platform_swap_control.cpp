@@ -50,7 +50,9 @@ Function entryPoint(const char* name) {
 
 }  // namespace
 
-bool platformSwapControlAvailable() { return availableSwapControl() != SwapControl::none; }
+bool platformSwapControlAvailable() {
+    return availableSwapControl() != SwapControl::none;
+}
 
 void platformSetSwapInterval(int interval) {
     switch (availableSwapControl()) {

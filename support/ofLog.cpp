@@ -12,8 +12,8 @@ bool writePrefix(int level) {
     if (level < ofLogThreshold) {
         return false;
     }
-    static const char* const prefixes[] = {"OF_VERBOSE: ", "OF_NOTICE: ", "OF_WARNING: ",
-                                           "OF_ERROR: ", "OF_FATAL_ERROR: "};
+    static const char* const prefixes[] = {
+        "OF_VERBOSE: ", "OF_NOTICE: ", "OF_WARNING: ", "OF_ERROR: ", "OF_FATAL_ERROR: "};
     if (level >= OF_VERBOSE && level <= OF_FATAL_ERROR) {
         std::fputs(prefixes[level], stdout);
     }
@@ -41,7 +41,9 @@ void ofWriteLog(int level, std::string text) {
     std::putchar('\n');
 }
 
-void ofSetLogThreshold(int level) { ofLogThreshold = level; }
+void ofSetLogThreshold(int level) {
+    ofLogThreshold = level;
+}
 
 void ofSetConsoleTextColor(int) {}
 

@@ -12,9 +12,13 @@ constexpr float drawScale = 1.0f / 32768.0f;
 
 }  // namespace
 
-void ofReseedRandom() { platformSrand(platformTickCount()); }
+void ofReseedRandom() {
+    platformSrand(platformTickCount());
+}
 
-void ofReseedRandom(int seed) { platformSrand(static_cast<unsigned int>(seed)); }
+void ofReseedRandom(int seed) {
+    platformSrand(static_cast<unsigned int>(seed));
+}
 
 float ofRandomBetween(float a, float b) {
     if (a == b) {
@@ -33,8 +37,14 @@ float ofRandomSigned() {
     return static_cast<float>(platformRand()) * drawScale * 2.0f - 1.0f;
 }
 
-float ofRandomUnit() { return static_cast<float>(platformRand()) * drawScale; }
+float ofRandomUnit() {
+    return static_cast<float>(platformRand()) * drawScale;
+}
 
-float ofRandomX() { return ofRandomBetween(0.0f, static_cast<float>(ofWindowWidth())); }
+float ofRandomX() {
+    return ofRandomBetween(0.0f, static_cast<float>(ofWindowWidth()));
+}
 
-float ofRandomY() { return ofRandomBetween(0.0f, static_cast<float>(ofWindowHeight())); }
+float ofRandomY() {
+    return ofRandomBetween(0.0f, static_cast<float>(ofWindowHeight()));
+}

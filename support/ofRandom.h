@@ -1,6 +1,6 @@
 #pragma once
 
-void ofReseedRandom();          // from the system tick count
+void ofReseedRandom();  // from the system tick count
 void ofReseedRandom(int seed);
 
 // A float from the lower bound up to but not including the upper one, bounds in

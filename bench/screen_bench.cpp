@@ -65,6 +65,7 @@ void reportFrameworkCalls(testApp& app) {
     ofSetDrawColor(255, 255, 255);
     ofSetStrokeWidth(1);
     reportCall("ofSetDrawColor", [] { ofSetDrawColor(200, 200, 200, 100); });
+    reportCall("ofSetStrokeWidth", [] { ofSetStrokeWidth(1); });
     ofDisableFill();
     reportCall("ofRenderRect, outline", [] { ofRenderRect(920, 60, 330, 50); });
     reportCall("ofRenderLine", [] { ofRenderLine(905, 85, 920, 85); });

@@ -40,7 +40,8 @@ void drawPartyAnswer(ofTrueTypeFont& font, const highCommand& command) {
 }
 
 // The player's chosen option outlined in white, and its leader's chance to overrule it.
-void drawChosenPlan(ofTrueTypeFont& font, const plan& chosen, const std::string& chanceLabel) {
+// The label stays a literal until the font takes its copy: one string a frame, not two.
+void drawChosenPlan(ofTrueTypeFont& font, const plan& chosen, const char* chanceLabel) {
     ofDisableFill();
     ofRenderRect(panelLeft, optionRowHeight * chosen.number, 330, 50);
     ofEnableFill();

@@ -161,6 +161,35 @@ TEST_P(FirstFrame, ShowsThePlayersCountersAtTheFrontsAndTheOtherSideInItsBlock) 
 INSTANTIATE_TEST_SUITE_P(BothSides, FirstFrame, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Okh" : "Stavka"; });
 
+class FateLines : public GameScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FateLines, AreThePlayersOnly) {
+    const bool playerAtOkh = GetParam();
+    start(playerAtOkh);
+    highCommand& player = playerAtOkh ? okh : stavka;
+    highCommand& other = playerAtOkh ? stavka : okh;
+    player.victoryFate = "Promoted";
+    player.defeatFate = "Demoted";
+    // The other side's lines would stand in the same place and reach much further right.
+    other.victoryFate = other.defeatFate = std::string(60, 'W');
+    const screenFrame frame = displayFrame();
+
+    const struct {
+        std::string text;
+        int baseline;
+    } lines[] = {{"In victory your fate is: Promoted", 705},
+                 {"In defeat your fate is: Demoted", 720}};
+    for (const auto& line : lines) {
+        const ofRectangle bounds = sharedFont.getTextBounds(line.text, 10, line.baseline);
+        EXPECT_NEAR(rightmostWhite(frame, {2, line.baseline - 10, 1270, line.baseline - 1}),
+                    bounds.x + bounds.width, 6)
+            << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, FateLines, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Okh" : "Stavka"; });
+
 // The middle third of an arrow's shaft, along its top edge.
 area arrowShaft(const front& moved, int pointForY) {
     const int from = moved.previousLine[0].x;

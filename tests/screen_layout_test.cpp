@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "campaignState.h"
@@ -175,6 +177,71 @@ TEST_F(ScreenLayout, APoolBeyondTheArrayPlacesTheFirst200Counters) {
     EXPECT_NE(axisUnits[unitsPerSide - 1].x, -30);
     EXPECT_NE(sovietUnits[unitsPerSide - 1].x, -30);
 }
+
+struct symbolCase {
+    const char* type;
+    std::vector<point> outline;  // the open strip over the box; empty: none
+    bool oval;
+};
+
+class CounterSymbol : public ScreenLayout, public ::testing::WithParamInterface<symbolCase> {};
+
+TEST_P(CounterSymbol, IsDrawnOverTheFilledBoxByItsType) {
+    const symbolCase& c = GetParam();
+    unit counter;
+    counter.type = c.type;
+    counter.x = 100;
+    counter.y = 50;
+    ofSetStrokeWidth(3);
+    const FeedbackCapture drawn = captureFeedback([&] { counter.drawTranslucent(); });
+    ASSERT_FALSE(drawn.drawCalls.empty());
+    EXPECT_EQ(drawn.drawCalls[0].mode, static_cast<GLenum>(GL_TRIANGLE_FAN)) << "the box first";
+    const auto paths = linePaths(drawn);
+    ASSERT_EQ(paths.size(), (c.outline.empty() ? 0u : 1u) + (c.oval ? 1u : 0u));
+    if (!c.outline.empty()) {
+        std::vector<point> strip;
+        for (const FeedbackVertex& v : paths[0]) {
+            strip.push_back(
+                {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))});
+        }
+        EXPECT_EQ(strip, c.outline);
+    }
+    if (c.oval) {
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const FeedbackVertex& v : paths.back()) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+        // Centred at (x + 9, y + 4): 18 / 1.25 wide and 18 / 3.3333 high.
+        EXPECT_NEAR(left, 100 + 9 - 7.2f, 0.01f);
+        EXPECT_NEAR(right, 100 + 9 + 7.2f, 0.01f);
+        EXPECT_NEAR((top + bottom) / 2, 54, 0.3f);
+        EXPECT_NEAR(bottom - top, 18 / 3.3333f, 0.3f);
+    }
+    const ofStyle& state = ofActiveStyle();
+    EXPECT_FALSE(state.filled);
+    EXPECT_FLOAT_EQ(state.strokeWidth, 1);
+    EXPECT_EQ(state.color.r + state.color.g + state.color.b + state.color.a, 4 * 255) << "white";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CounterSymbol,
+    ::testing::Values(symbolCase{"Infantry",
+                                 {{100, 50},
+                                  {118, 50},
+                                  {118, 59},
+                                  {100, 59},
+                                  {100, 50},
+                                  {118, 59},
+                                  {118, 50},
+                                  {100, 59}},
+                                 false},
+                      symbolCase{
+                          "Armour", {{100, 50}, {118, 50}, {118, 59}, {100, 59}, {100, 50}}, true},
+                      symbolCase{"Cavalry", {}, false}),
+    [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(ScreenLayout, AnArrowIsOneOpenOutlineOfSevenPoints) {
     const auto paths = linePaths(captureFeedback([&] { app.drawArrow(100, 50, -20, 10); }));

@@ -17,18 +17,23 @@ struct Vec {
 Vec operator+(Vec a, Vec b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
+
 Vec operator-(Vec a, Vec b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
+
 Vec operator*(float s, Vec a) {
     return {s * a.x, s * a.y, s * a.z};
 }
+
 float dot(Vec a, Vec b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
+
 Vec toVec(const ofPoint& p) {
     return {p.x, p.y, p.z};
 }
+
 float squaredDistance(const ofPoint& a, const ofPoint& b) {
     const Vec d = toVec(a) - toVec(b);
     return dot(d, d);

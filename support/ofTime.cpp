@@ -42,21 +42,27 @@ float ofGetElapsedSeconds() {
 int ofGetLocalSecond() {
     return localNow().tm_sec;
 }
+
 int ofGetLocalMinute() {
     return localNow().tm_min;
 }
+
 int ofGetLocalHour() {
     return localNow().tm_hour;
 }
+
 int ofGetLocalYear() {
     return localNow().tm_year + 1900;
 }
+
 int ofGetLocalMonth() {
     return localNow().tm_mon + 1;
 }
+
 int ofGetLocalDayOfMonth() {
     return localNow().tm_mday;
 }
+
 int ofGetLocalWeekday() {
     return localNow().tm_wday;
 }

@@ -55,6 +55,7 @@ void runToEnd(ofBaseApp* app) {
 void pressEscape() {
     onKeyboard(27, 0, 0);
 }
+
 // Asks the window to close as a window manager's close button does.
 void sendCloseRequest() {
     Display* display = glXGetCurrentDisplay();
@@ -67,6 +68,7 @@ void sendCloseRequest() {
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XFlush(display);
 }
+
 void exitWithThree() {
     std::exit(3);
 }

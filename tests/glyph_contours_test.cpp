@@ -81,19 +81,23 @@ constexpr char ON = 1, CUBIC = 2, CONIC = 0;
 P px(FT_Vector v) {
     return {v.x / 64.0f, -v.y / 64.0f};
 }
+
 P mix(P a, P b, P c, float t) {
     const float u = 1 - t;
     return {u * u * a.x + 2 * t * u * b.x + t * t * c.x,
             u * u * a.y + 2 * t * u * b.y + t * t * c.y};
 }
+
 P mid(P a, P b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
+
 void addConic(std::vector<P>& raw, P from, P control, P to) {
     for (int i = 0; i <= 8; ++i) {
         raw.push_back(mix(from, control, to, i / 8.0f));
     }
 }
+
 void addCubic(std::vector<P>& raw, P from, P c1, P c2, P to) {
     for (int i = 0; i <= 7; ++i) {
         const float t = i / 7.0f, u = 1 - t;

@@ -19,6 +19,7 @@ float rawScale = 0.001f;
 float rawValue(int i) {
     return rawScale * (i + 1);
 }
+
 float decibels(int i) {
     return 20.0f * static_cast<float>(std::log10(1.0 + rawValue(i)));
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" build
-"$root/scripts/build.sh" build-asan -DOF_SANITIZE=ON
+"$root/scripts/build.sh" build-asan -DSANITIZE=ON
 
 # Mesa's software rasteriser then draws on the calling thread: the same pixels, and no
 # driver threads for the leak checker to stop at exit while many tests share the machine.

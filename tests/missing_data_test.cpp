@@ -16,7 +16,7 @@ struct GameRun {
 
 // Starts the game in the folder and collects what it prints until it ends.
 GameRun runGameIn(const std::filesystem::path& folder) {
-    const char* testBinaries = std::getenv("OF_TEST_BINARY_DIR");
+    const char* testBinaries = std::getenv("TEST_BINARY_DIR");
     const std::filesystem::path game =
         std::filesystem::path(testBinaries ? testBinaries : ".") / ".." / "eastfront";
     // Mesa's driver is unloaded before a sanitizer build's leak check could name its

@@ -2,22 +2,31 @@
 
 #include <algorithm>
 #include <complex>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
+#include "ofLog.h"
 #include "platform_clock.h"
+#include "platform_sound_device.h"
 #include "platform_sound_mixer.h"
+#include "platform_sound_source.h"
 #include "platform_spectrum_analysis.h"
-#include "platform_wav.h"
 
 namespace {
 
 constexpr int MIX_BLOCK_FRAMES = 1024;
+// The output rate when no device opens and the output follows the clock instead.
+constexpr int CLOCK_OUTPUT_RATE = 44100;
 
 struct SystemState {
     int maxChannels = 0;  // 0 until initialised
     float masterVolume = 1;
+    PlatformSoundDevice device;  // none open: the output follows the clock
+    int outputRate = CLOCK_OUTPUT_RATE;
     uint32_t lastClock = 0;
     uint64_t elapsedMs = 0;
     uint64_t mixedFrames = 0;
@@ -29,7 +38,8 @@ struct SystemState {
 
 struct SoundEntry {
     uint32_t systemId = 0;
-    std::shared_ptr<const PlatformWav> wav;
+    std::shared_ptr<PlatformSoundSource> source;
+    bool stream = false;
 };
 
 struct ChannelEntry {
@@ -38,8 +48,10 @@ struct ChannelEntry {
     PlatformChannelState state;
 };
 
-// Ids are never reused, so a stale handle finds nothing.
+// Ids are never reused, so a stale handle finds nothing. The device's thread mixes while the
+// program calls in, so every use of the registry holds its lock.
 struct Registry {
+    std::mutex lock;
     uint32_t lastId = 0;
     std::map<uint32_t, SystemState> systems;
     std::map<uint32_t, SoundEntry> sounds;
@@ -51,6 +63,8 @@ Registry& registry() {
     static Registry* instance = new Registry();
     return *instance;
 }
+
+using Guard = std::lock_guard<std::mutex>;
 
 PlatformSpectrumSource spectrumSource = nullptr;
 
@@ -78,18 +92,19 @@ void advanceChannels(uint32_t systemId, Step step) {
     }
 }
 
-// Mixes one block of every channel of the system into the output history.
-void mixBlock(uint32_t systemId, SystemState& system, int frames) {
-    std::fill(system.mix.begin(), system.mix.end(), 0.0f);
+// Mixes frames frames of every channel of the system into out and keeps them in the history.
+void mixInto(uint32_t systemId, SystemState& system, float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
     advanceChannels(systemId, [&](ChannelEntry& channel) {
-        return platformMixChannel(channel.state, system.masterVolume, system.mix.data(), frames);
+        return platformMixChannel(channel.state, system.outputRate, system.masterVolume, out,
+                                  frames);
     });
-    system.history.append(system.mix.data(), frames);
+    system.history.append(out, frames);
 }
 
-void skipFrames(uint32_t systemId, uint64_t frames) {
+void skipFrames(uint32_t systemId, const SystemState& system, uint64_t frames) {
     advanceChannels(systemId, [&](ChannelEntry& channel) {
-        return platformSkipChannel(channel.state, frames);
+        return platformSkipChannel(channel.state, system.outputRate, frames);
     });
 }
 
@@ -100,23 +115,38 @@ void stopChannels(uint32_t systemId, uint32_t soundId) {
     });
 }
 
-// Mixes the output up to the clock's present time. Only the last stretch that the history
-// can hold is mixed; before it the channels just move on.
+// Without a device, mixes the output up to the clock's present time. Only the last stretch
+// that the history can hold is mixed; before it the channels just move on.
 void catchUp(uint32_t systemId, SystemState& system) {
+    if (system.device.id != 0) {
+        return;
+    }
     const uint32_t now = platformMilliseconds();
     system.elapsedMs += static_cast<uint32_t>(now - system.lastClock);
     system.lastClock = now;
-    const uint64_t target = system.elapsedMs * PLATFORM_SOUND_OUTPUT_RATE / 1000;
+    const uint64_t target = system.elapsedMs * system.outputRate / 1000;
     uint64_t frames = target - system.mixedFrames;
     system.mixedFrames = target;
     if (frames > PlatformOutputHistory::HISTORY_FRAMES) {
-        skipFrames(systemId, frames - PlatformOutputHistory::HISTORY_FRAMES);
+        skipFrames(systemId, system, frames - PlatformOutputHistory::HISTORY_FRAMES);
         frames = PlatformOutputHistory::HISTORY_FRAMES;
     }
     while (frames > 0) {
         const int block = static_cast<int>(std::min<uint64_t>(frames, MIX_BLOCK_FRAMES));
-        mixBlock(systemId, system, block);
+        mixInto(systemId, system, system.mix.data(), block);
         frames -= block;
+    }
+}
+
+// Runs on the device's thread: the system's mix, or silence once the system has gone.
+void fillDevice(void* context, float* frames, int count) {
+    const auto systemId = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(context));
+    const Guard guard(registry().lock);
+    SystemState* system = find(registry().systems, systemId);
+    if (system && system->maxChannels > 0) {
+        mixInto(systemId, *system, frames, count);
+    } else {
+        std::fill(frames, frames + 2 * count, 0.0f);
     }
 }
 
@@ -143,6 +173,7 @@ PlatformChannelState* liveChannel(PlatformChannel channel) {
 // Runs the operation on a channel still playing; a stale or ended one is an invalid handle.
 template <typename Operation>
 int withLiveChannel(PlatformChannel channel, Operation operation) {
+    const Guard guard(registry().lock);
     PlatformChannelState* state = liveChannel(channel);
     if (!state) {
         return PLATFORM_SOUND_INVALID_HANDLE;
@@ -150,10 +181,32 @@ int withLiveChannel(PlatformChannel channel, Operation operation) {
     return operation(*state);
 }
 
+int readOutput(const SystemState& system, float* samples, int count, int channelOffset) {
+    if (count < 0 || count > PlatformOutputHistory::HISTORY_FRAMES || channelOffset < 0 ||
+        channelOffset > 1) {
+        return PLATFORM_SOUND_INVALID_PARAMETER;
+    }
+    system.history.read(samples, count, channelOffset);
+    return PLATFORM_SOUND_OK;
+}
+
+// Opens the device outside the lock, since its thread takes the lock from its first call.
+PlatformSoundDevice openDevice(uint32_t systemId) {
+    std::string error;
+    PlatformSoundDevice device =
+        platformOpenSoundDevice(fillDevice, reinterpret_cast<void*>(uintptr_t{systemId}), error);
+    if (device.id == 0) {
+        ofWriteLog(OF_WARNING, "Sound: no audio device could be opened (%s); sounds play silently",
+                   error.c_str());
+    }
+    return device;
+}
+
 }  // namespace
 
 int platformSoundCreateSystem(PlatformSoundSystem* system) {
     Registry& reg = registry();
+    const Guard guard(reg.lock);
     const uint32_t id = ++reg.lastId;
     reg.systems[id];
     system->id = id;
@@ -161,19 +214,33 @@ int platformSoundCreateSystem(PlatformSoundSystem* system) {
 }
 
 int platformSoundInitSystem(PlatformSoundSystem system, int maxChannels, unsigned) {
-    SystemState* state = find(registry().systems, system.id);
-    if (!state) {
-        return PLATFORM_SOUND_INVALID_HANDLE;
+    {
+        const Guard guard(registry().lock);
+        const SystemState* state = find(registry().systems, system.id);
+        if (!state) {
+            return PLATFORM_SOUND_INVALID_HANDLE;
+        }
+        if (maxChannels <= 0) {
+            return PLATFORM_SOUND_INVALID_PARAMETER;
+        }
+        if (state->maxChannels > 0) {
+            return PLATFORM_SOUND_OK;
+        }
     }
-    if (maxChannels <= 0) {
-        return PLATFORM_SOUND_INVALID_PARAMETER;
+    PlatformSoundDevice device = openDevice(system.id);
+    const Guard guard(registry().lock);
+    SystemState& state = registry().systems[system.id];
+    if (device.id != 0) {
+        state.outputRate = device.rate;
     }
-    state->maxChannels = maxChannels;
-    state->lastClock = platformMilliseconds();
+    state.device = std::move(device);
+    state.maxChannels = maxChannels;
+    state.lastClock = platformMilliseconds();
     return PLATFORM_SOUND_OK;
 }
 
 int platformSoundGetMasterGroup(PlatformSoundSystem system, PlatformChannelGroup* group) {
+    const Guard guard(registry().lock);
     if (!liveSystem(system.id)) {
         return PLATFORM_SOUND_NOT_INITIALISED;
     }
@@ -182,45 +249,77 @@ int platformSoundGetMasterGroup(PlatformSoundSystem system, PlatformChannelGroup
 }
 
 int platformSoundUpdate(PlatformSoundSystem system) {
+    const Guard guard(registry().lock);
     return liveSystem(system.id) ? PLATFORM_SOUND_OK : PLATFORM_SOUND_NOT_INITIALISED;
 }
 
-int platformSoundCloseSystem(PlatformSoundSystem system) {
-    Registry& reg = registry();
-    if (!find(reg.systems, system.id)) {
-        return PLATFORM_SOUND_INVALID_HANDLE;
+int platformSoundGetOutputRate(PlatformSoundSystem system, int* rate) {
+    const Guard guard(registry().lock);
+    const SystemState* state = liveSystem(system.id);
+    if (!state) {
+        return PLATFORM_SOUND_NOT_INITIALISED;
     }
-    stopChannels(system.id, 0);
-    for (auto it = reg.sounds.begin(); it != reg.sounds.end();) {
-        it = it->second.systemId == system.id ? reg.sounds.erase(it) : std::next(it);
-    }
-    reg.systems.erase(system.id);
+    *rate = state->outputRate;
     return PLATFORM_SOUND_OK;
 }
 
-int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned,
-                             PlatformSound* sound) {
-    if (!liveSystem(system.id)) {
-        return PLATFORM_SOUND_NOT_INITIALISED;
+int platformSoundCloseSystem(PlatformSoundSystem system) {
+    PlatformSoundDevice device;
+    {
+        Registry& reg = registry();
+        const Guard guard(reg.lock);
+        SystemState* state = find(reg.systems, system.id);
+        if (!state) {
+            return PLATFORM_SOUND_INVALID_HANDLE;
+        }
+        device = std::move(state->device);
+        stopChannels(system.id, 0);
+        for (auto it = reg.sounds.begin(); it != reg.sounds.end();) {
+            it = it->second.systemId == system.id ? reg.sounds.erase(it) : std::next(it);
+        }
+        reg.systems.erase(system.id);
     }
-    auto wav = std::make_shared<PlatformWav>();
-    if (!path || !platformReadWav(path, *wav)) {
+    // Outside the lock: closing waits for a fill in progress, which takes the lock.
+    platformCloseSoundDevice(device);
+    return PLATFORM_SOUND_OK;
+}
+
+int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned mode,
+                             PlatformSound* sound) {
+    const bool stream = (mode & PLATFORM_SOUND_STREAM) != 0;
+    {
+        const Guard guard(registry().lock);
+        if (!liveSystem(system.id)) {
+            return PLATFORM_SOUND_NOT_INITIALISED;
+        }
+    }
+    // Decoding a whole file takes a while: the device goes on mixing meanwhile.
+    std::shared_ptr<PlatformSoundSource> source;
+    if (path) {
+        source = platformOpenSoundFile(path, stream);
+    }
+    if (!source) {
         return PLATFORM_SOUND_FILE_NOT_READABLE;
     }
     Registry& reg = registry();
+    const Guard guard(reg.lock);
+    if (!liveSystem(system.id)) {
+        return PLATFORM_SOUND_NOT_INITIALISED;
+    }
     const uint32_t id = ++reg.lastId;
-    reg.sounds[id] = SoundEntry{system.id, std::move(wav)};
+    reg.sounds[id] = SoundEntry{system.id, std::move(source), stream};
     sound->id = id;
     return PLATFORM_SOUND_OK;
 }
 
 int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSound sound,
                       bool paused, PlatformChannel* channel) {
+    Registry& reg = registry();
+    const Guard guard(reg.lock);
     SystemState* state = liveSystem(system.id);
     if (!state) {
         return PLATFORM_SOUND_NOT_INITIALISED;
     }
-    Registry& reg = registry();
     const SoundEntry* entry = find(reg.sounds, sound.id);
     if (!entry || entry->systemId != system.id) {
         return PLATFORM_SOUND_INVALID_HANDLE;
@@ -228,31 +327,30 @@ int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSoun
     if (channelIndex != PLATFORM_SOUND_ANY_CHANNEL) {
         return PLATFORM_SOUND_INVALID_PARAMETER;
     }
+    // A stream has one decoder and so one place in the file: a new play takes it over.
+    if (entry->stream) {
+        stopChannels(system.id, sound.id);
+    }
     if (countChannels(system.id) >= state->maxChannels) {
         return PLATFORM_SOUND_NO_FREE_CHANNEL;
     }
-    ChannelEntry playing{system.id, sound.id, {}};
-    playing.state.sound = entry->wav;
-    playing.state.frequency = static_cast<float>(entry->wav->sampleRate);
+    ChannelEntry playing{system.id, sound.id, PlatformChannelState(entry->source)};
+    playing.state.frequency = static_cast<float>(entry->source->sampleRate());
     playing.state.paused = paused;
     const uint32_t id = ++reg.lastId;
-    reg.channels[id] = std::move(playing);
+    reg.channels.emplace(id, std::move(playing));
     channel->id = id;
     return PLATFORM_SOUND_OK;
 }
 
 int platformSoundGetOutput(PlatformSoundSystem system, float* samples, int count,
                            int channelOffset) {
+    const Guard guard(registry().lock);
     const SystemState* state = liveSystem(system.id);
     if (!state) {
         return PLATFORM_SOUND_NOT_INITIALISED;
     }
-    if (count < 0 || count > PlatformOutputHistory::HISTORY_FRAMES || channelOffset < 0 ||
-        channelOffset > 1) {
-        return PLATFORM_SOUND_INVALID_PARAMETER;
-    }
-    state->history.read(samples, count, channelOffset);
-    return PLATFORM_SOUND_OK;
+    return readOutput(*state, samples, count, channelOffset);
 }
 
 int platformSoundGetSpectrum(PlatformSoundSystem system, float* values, int count,
@@ -260,6 +358,7 @@ int platformSoundGetSpectrum(PlatformSoundSystem system, float* values, int coun
     if (spectrumSource) {
         return spectrumSource(values, count, channelOffset, windowType);
     }
+    const Guard guard(registry().lock);
     SystemState* state = liveSystem(system.id);
     if (!state) {
         return PLATFORM_SOUND_NOT_INITIALISED;
@@ -270,8 +369,7 @@ int platformSoundGetSpectrum(PlatformSoundSystem system, float* values, int coun
         return PLATFORM_SOUND_INVALID_PARAMETER;
     }
     state->window.resize(2 * count);
-    const int result =
-        platformSoundGetOutput(system, state->window.data(), 2 * count, channelOffset);
+    const int result = readOutput(*state, state->window.data(), 2 * count, channelOffset);
     if (result == PLATFORM_SOUND_OK) {
         platformAnalyseSpectrum(state->window.data(), 2 * count, values, state->work);
     }
@@ -280,6 +378,7 @@ int platformSoundGetSpectrum(PlatformSoundSystem system, float* values, int coun
 
 int platformSoundRelease(PlatformSound sound) {
     Registry& reg = registry();
+    const Guard guard(reg.lock);
     const SoundEntry* entry = find(reg.sounds, sound.id);
     if (!entry) {
         return PLATFORM_SOUND_INVALID_HANDLE;
@@ -290,6 +389,7 @@ int platformSoundRelease(PlatformSound sound) {
 }
 
 int platformSoundGetLength(PlatformSound sound, uint32_t* length, unsigned unit) {
+    const Guard guard(registry().lock);
     const SoundEntry* entry = find(registry().sounds, sound.id);
     if (!entry) {
         return PLATFORM_SOUND_INVALID_HANDLE;
@@ -297,11 +397,12 @@ int platformSoundGetLength(PlatformSound sound, uint32_t* length, unsigned unit)
     if (unit != PLATFORM_SOUND_UNIT_PCM) {
         return PLATFORM_SOUND_INVALID_PARAMETER;
     }
-    *length = entry->wav->frameCount();
+    *length = entry->source->frameCount();
     return PLATFORM_SOUND_OK;
 }
 
 int platformChannelGroupSetVolume(PlatformChannelGroup group, float volume) {
+    const Guard guard(registry().lock);
     SystemState* state = liveSystem(group.systemId);
     if (!state) {
         return PLATFORM_SOUND_INVALID_HANDLE;
@@ -311,6 +412,7 @@ int platformChannelGroupSetVolume(PlatformChannelGroup group, float volume) {
 }
 
 int platformChannelGroupStop(PlatformChannelGroup group) {
+    const Guard guard(registry().lock);
     if (!liveSystem(group.systemId)) {
         return PLATFORM_SOUND_INVALID_HANDLE;
     }
@@ -319,6 +421,7 @@ int platformChannelGroupStop(PlatformChannelGroup group) {
 }
 
 int platformChannelStop(PlatformChannel channel) {
+    const Guard guard(registry().lock);
     if (!liveChannel(channel)) {
         return PLATFORM_SOUND_INVALID_HANDLE;
     }
@@ -327,6 +430,7 @@ int platformChannelStop(PlatformChannel channel) {
 }
 
 int platformChannelIsPlaying(PlatformChannel channel, bool* playing) {
+    const Guard guard(registry().lock);
     *playing = liveChannel(channel) != nullptr;
     return *playing ? PLATFORM_SOUND_OK : PLATFORM_SOUND_INVALID_HANDLE;
 }
@@ -378,7 +482,7 @@ int platformChannelSetMode(PlatformChannel channel, unsigned loopMode) {
 
 int platformChannelSetPosition(PlatformChannel channel, uint32_t position, unsigned unit) {
     return withLiveChannel(channel, [&](PlatformChannelState& state) {
-        if (unit != PLATFORM_SOUND_UNIT_PCM || position >= state.sound->frameCount()) {
+        if (unit != PLATFORM_SOUND_UNIT_PCM || position >= state.block.soundFrames()) {
             return PLATFORM_SOUND_INVALID_PARAMETER;
         }
         state.position = position;

@@ -3,9 +3,12 @@
 #include <cstdint>
 
 // A small software sound system in place of a sound library this platform lacks. It decodes
-// uncompressed WAV files and mixes the playing channels into a stereo 44100 Hz output that
-// follows the millisecond clock (platform_clock.h): every call first mixes the time that
-// has passed. Nothing reaches an audio device; the mixed output feeds the spectrum.
+// sound files (platform_sound_source.h) and mixes the playing channels into a stereo output
+// that the audio device (platform_sound_device.h) asks for at its own rate, on its own thread,
+// whether or not the program calls in. Where no device opens, the system says so once in the
+// log and mixes a silent 44100 Hz output that follows the millisecond clock (platform_clock.h)
+// instead: every call first mixes the time that has passed. The latest output feeds the
+// spectrum.
 //
 // Handles are ids that stay safe to pass after their object has gone: a call on a stopped
 // channel, a released sound or a closed system does nothing and returns an error.
@@ -45,7 +48,6 @@ constexpr int PLATFORM_SOUND_ANY_CHANNEL = -1;
 // The spectrum's window.
 constexpr int PLATFORM_SOUND_WINDOW_HANNING = 3;
 
-constexpr int PLATFORM_SOUND_OUTPUT_RATE = 44100;
 constexpr int PLATFORM_SOUND_MIN_SPECTRUM = 64;
 constexpr int PLATFORM_SOUND_MAX_SPECTRUM = 8192;
 
@@ -53,10 +55,14 @@ int platformSoundCreateSystem(PlatformSoundSystem* system);
 int platformSoundInitSystem(PlatformSoundSystem system, int maxChannels, unsigned flags);
 int platformSoundGetMasterGroup(PlatformSoundSystem system, PlatformChannelGroup* group);
 int platformSoundUpdate(PlatformSoundSystem system);
+// Frames per second of the output: the device's rate, or 44100 without a device.
+int platformSoundGetOutputRate(PlatformSoundSystem system, int* rate);
 // Closes the system and frees every sound and channel it holds.
 int platformSoundCloseSystem(PlatformSoundSystem system);
 
-// Any mode decodes the whole file at once here.
+// A sound created with PLATFORM_SOUND_STREAM is read from its file as it plays and plays on one
+// channel at a time: playing it again stops its earlier channel. Any other sound is decoded
+// whole here.
 int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned mode,
                              PlatformSound* sound);
 int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSound sound,

@@ -3,28 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform_sound.h"
-
 namespace {
 
-double frameStep(const PlatformChannelState& channel) {
-    return std::max(0.0f, channel.frequency) / double(PLATFORM_SOUND_OUTPUT_RATE);
-}
-
-// The sound's value between two frames, for one of its channels.
-float sampleAt(const PlatformWav& sound, double position, int soundChannel) {
-    const unsigned frames = sound.frameCount();
-    const unsigned first = static_cast<unsigned>(position);
-    const unsigned second = first + 1 < frames ? first + 1 : first;
-    const float weight = static_cast<float>(position - first);
-    const float a = sound.samples[first * sound.channels + soundChannel];
-    const float b = sound.samples[second * sound.channels + soundChannel];
-    return a + (b - a) * weight;
+double frameStep(const PlatformChannelState& channel, int outputRate) {
+    return std::max(0.0f, channel.frequency) / double(outputRate);
 }
 
 // Wraps or ends the position past the sound's end; false when the channel has ended.
 bool settlePosition(PlatformChannelState& channel) {
-    const double length = channel.sound->frameCount();
+    const double length = channel.block.soundFrames();
     if (channel.position < length) {
         return true;
     }
@@ -35,25 +22,42 @@ bool settlePosition(PlatformChannelState& channel) {
     return true;
 }
 
+float between(float a, float b, float weight) {
+    return a + (b - a) * weight;
+}
+
 }  // namespace
 
-bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float* mix, int frames) {
+bool PlatformSourceBlock::refill(PlatformSoundSource& source, uint32_t frame) {
+    first_ = frame;
+    count_ = static_cast<uint32_t>(std::max(0, source.read(frame, samples_.data(), BLOCK_FRAMES)));
+    return count_ > 0;
+}
+
+bool platformMixChannel(PlatformChannelState& channel, int outputRate, float masterVolume,
+                        float* mix, int frames) {
     if (!settlePosition(channel)) {
         return false;
     }
     if (channel.paused) {
         return true;
     }
-    const PlatformWav& sound = *channel.sound;
     const float gain = channel.volume * masterVolume;
     // The centre keeps both sides at full level; either end silences the other side.
     const float leftGain = gain * std::min(1.0f, 2.0f * (1.0f - channel.pan));
     const float rightGain = gain * std::min(1.0f, 2.0f * channel.pan);
-    const int rightSource = sound.channels > 1 ? 1 : 0;
-    const double step = frameStep(channel);
+    const int right = channel.block.channels() > 1 ? 1 : 0;
+    const double step = frameStep(channel, outputRate);
     for (int i = 0; i < frames; ++i) {
-        mix[2 * i] += leftGain * sampleAt(sound, channel.position, 0);
-        mix[2 * i + 1] += rightGain * sampleAt(sound, channel.position, rightSource);
+        const uint32_t first = static_cast<uint32_t>(channel.position);
+        if (!channel.block.hold(*channel.sound, first)) {
+            return false;
+        }
+        const float* a = channel.block.frame(first);
+        const float* b = channel.block.frame(first + 1);
+        const float weight = static_cast<float>(channel.position - first);
+        mix[2 * i] += leftGain * between(a[0], b[0], weight);
+        mix[2 * i + 1] += rightGain * between(a[right], b[right], weight);
         channel.position += step;
         if (!settlePosition(channel)) {
             return false;
@@ -62,9 +66,9 @@ bool platformMixChannel(PlatformChannelState& channel, float masterVolume, float
     return true;
 }
 
-bool platformSkipChannel(PlatformChannelState& channel, uint64_t frames) {
+bool platformSkipChannel(PlatformChannelState& channel, int outputRate, uint64_t frames) {
     if (!channel.paused) {
-        channel.position += frameStep(channel) * static_cast<double>(frames);
+        channel.position += frameStep(channel, outputRate) * static_cast<double>(frames);
     }
     return settlePosition(channel);
 }

@@ -9,6 +9,7 @@
 #include "platform_sound.h"
 #include "platform_wav.h"
 #include "scratch_dir.h"
+#include "sound_driver.h"
 #include "sound_files.h"
 
 namespace {
@@ -99,6 +100,7 @@ class SoundSystem : public testing::Test {
     void SetUp() override {
         fakeNow = 1000;
         platformSetClockSource(fakeClock);
+        useNoSoundDevice();
         platformSoundCreateSystem(&system);
         ASSERT_EQ(platformSoundInitSystem(system, 32, 0), PLATFORM_SOUND_OK);
         platformSoundGetMasterGroup(system, &group);

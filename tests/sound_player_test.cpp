@@ -5,20 +5,23 @@
 
 #include "fake_clock.h"
 #include "ofSoundPlayer.h"
+#include "ofSoundSpectrum.h"
 #include "ofSoundSystem.h"
 #include "platform_clock.h"
 #include "scratch_dir.h"
+#include "sound_driver.h"
 #include "sound_files.h"
 #include "stdout_capture.h"
 
 namespace {
 
-// Players over the shared system, with a clock the test moves.
+// Players over the shared system without a device, with a clock the test moves.
 class SoundPlayer : public testing::Test {
   protected:
     void SetUp() override {
         fakeNow = 5000;
         platformSetClockSource(fakeClock);
+        useNoSoundDevice();
         // One second of a constant level at 22050 Hz, so the output shows each channel's gain.
         path = writeWav(dir.file("level.wav"), {22050, 1, 16, 1}, constantSamples(0.25f, 22050));
     }
@@ -43,8 +46,26 @@ class SoundPlayer : public testing::Test {
     std::string path;
 };
 
+TEST_F(SoundPlayer, WithoutADeviceTheStartSaysSoOnceAndPlayingGoesOn) {
+    ofSoundPlayer player;
+    const std::string log = capturedStdout([&] {
+        player.loadFile(path);
+        player.play();
+        ofSoundTick();
+        ofSoundInitSystem();
+        ofSoundGetSpectrum(64);
+    });
+    EXPECT_EQ(log,
+              "OF_WARNING: Sound: no audio device could be opened (Couldn't open "
+              "/nonexistent-folder/sound.raw); sounds play silently\n");
+    fakeNow += 500;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_NEAR(player.getPosition(), 0.5f, 1e-4f);
+}
+
 TEST_F(SoundPlayer, AMissingFileIsReportedWithItsDataPath) {
     ofSoundPlayer player;
+    capturedStdout([] { ofSoundInitSystem(); });
     const std::string log = capturedStdout([&] { player.loadFile("missing.wav"); });
     EXPECT_EQ(log, "OF_ERROR: ofSoundPlayer: Could not load sound file data/missing.wav\n");
     EXPECT_FALSE(player.loaded);

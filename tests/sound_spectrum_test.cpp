@@ -6,6 +6,7 @@
 #include "ofSoundSpectrum.h"
 #include "ofSoundSystem.h"
 #include "platform_sound.h"
+#include "sound_driver.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -35,6 +36,8 @@ int scriptedSpectrum(float* values, int count, int channelOffset, int windowType
 class SoundSpectrum : public testing::Test {
   protected:
     void SetUp() override {
+        useNoSoundDevice();
+        capturedStdout([] { ofSoundInitSystem(); });
         platformSoundSetSpectrumSource(scriptedSpectrum);
         lastRequest = {};
         rawScale = 0.001f;

@@ -1,0 +1,65 @@
+#include "platform_sound_device.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace {
+
+// Most devices run at 48 kHz; SDL says when the default device prefers another rate.
+constexpr int USUAL_RATE = 48000;
+// About 21 ms at 48 kHz: short enough to follow a play at once, long enough not to break up.
+constexpr int BUFFER_FRAMES = 1024;
+
+void onDeviceCallback(void* userdata, Uint8* stream, int bytes) {
+    const auto* target = static_cast<const PlatformSoundFillTarget*>(userdata);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    target->fill(target->context, reinterpret_cast<float*>(stream), frames);
+}
+
+int preferredRate() {
+    SDL_AudioSpec spec{};
+    char* name = nullptr;
+    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || spec.freq <= 0) {
+        return USUAL_RATE;
+    }
+    SDL_free(name);
+    return spec.freq;
+}
+
+}  // namespace
+
+PlatformSoundDevice platformOpenSoundDevice(PlatformSoundFill fill, void* context,
+                                            std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = preferredRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = BUFFER_FRAMES;
+    wanted.callback = onDeviceCallback;
+    auto target = std::make_unique<PlatformSoundFillTarget>(PlatformSoundFillTarget{fill, context});
+    wanted.userdata = target.get();
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID id =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (id == 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return {};
+    }
+    SDL_PauseAudioDevice(id, 0);
+    return {id, obtained.freq, obtained.samples, std::move(target)};
+}
+
+void platformCloseSoundDevice(PlatformSoundDevice& device) {
+    if (device.id == 0) {
+        return;
+    }
+    SDL_CloseAudioDevice(device.id);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = {};
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ofAppRunner.h"
+#include "ofSoundPlayer.h"
+#include "ofSoundSpectrum.h"
+#include "ofSoundSystem.h"
+#include "scratch_dir.h"
+#include "sound_driver.h"
+#include "sound_files.h"
+
+// What reaches the audio device, read back from SDL's disk driver.
+namespace {
+
+constexpr float SILENT = 1e-4f;
+
+void wait(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// One side of what the device played.
+struct Track {
+    std::vector<float> samples;
+    int rate = 0;
+
+    float peak() const {
+        float result = 0;
+        for (float sample : samples) {
+            result = std::max(result, std::abs(sample));
+        }
+        return result;
+    }
+    // Index of the first and one past the last sample that is not silent.
+    size_t soundStart() const {
+        return std::find_if(samples.begin(), samples.end(), loud) - samples.begin();
+    }
+    size_t soundEnd() const {
+        return samples.rend() - std::find_if(samples.rbegin(), samples.rend(), loud);
+    }
+    double soundSeconds() const {
+        return double(soundEnd() - std::min(soundStart(), soundEnd())) / rate;
+    }
+    // Upward zero crossings per second while it sounds.
+    double frequency() const {
+        int crossings = 0;
+        for (size_t i = soundStart() + 1; i < soundEnd(); ++i) {
+            crossings += samples[i - 1] <= 0 && samples[i] > 0;
+        }
+        return crossings / soundSeconds();
+    }
+
+    static bool loud(float sample) { return std::abs(sample) > SILENT; }
+};
+
+class SoundDevice : public testing::Test {
+  protected:
+    void SetUp() override {
+        tone = writeWav(dir.file("tone.wav"), {44100, 1, 16, 1},
+                        sineSamples(1000, 44100, 44100, 0.5f));
+        level = writeWav(dir.file("level.wav"), {}, constantSamples(0.25f, 44100));
+    }
+    void TearDown() override { ofSoundCloseSystem(); }
+
+    // Starts the system on the disk driver, runs the action, closes the system (so the
+    // device has written all it played) and returns the left and right side played.
+    std::vector<Track> record(const std::function<void()>& action) {
+        const std::string path = dir.file("out.raw");
+        useDiskSoundDevice(path);
+        ofSoundInitSystem();
+        int rate = 0;
+        EXPECT_EQ(platformSoundGetOutputRate(ofSoundGetSystem(), &rate), PLATFORM_SOUND_OK);
+        action();
+        ofSoundCloseSystem();
+        const std::string bytes = readFileBytes(path);
+        std::vector<float> frames(bytes.size() / sizeof(float));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
+        std::vector<Track> sides(2, Track{{}, rate});
+        for (size_t i = 0; i < frames.size(); ++i) {
+            sides[i % 2].samples.push_back(frames[i]);
+        }
+        return sides;
+    }
+
+    ScratchDir dir;
+    std::string tone, level;
+};
+
+TEST_F(SoundDevice, AToneReachesTheDeviceAtItsFrequencyAndLevel) {
+    const struct {
+        const char* name;
+        std::function<void(ofSoundPlayer&)> set;
+        double hz;
+        float left, right;
+    } cases[] = {
+        {"as it is", [](ofSoundPlayer&) {}, 1000, 0.5f, 0.5f},
+        {"half volume", [](ofSoundPlayer& p) { p.setVolume(0.5f); }, 1000, 0.25f, 0.25f},
+        {"panned left", [](ofSoundPlayer& p) { p.setPan(0.0f); }, 1000, 0.5f, 0.0f},
+        {"panned right", [](ofSoundPlayer& p) { p.setPan(1.0f); }, 1000, 0.0f, 0.5f},
+        {"twice the rate", [](ofSoundPlayer& p) { p.setPlaybackRate(2.0f); }, 2000, 0.5f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Track> sides = record([&] {
+            ofSoundPlayer player;
+            player.loadFile(tone);
+            c.set(player);
+            player.play();
+            wait(150);
+        });
+        const Track& sounding = c.left > 0 ? sides[0] : sides[1];
+        EXPECT_NEAR(sounding.frequency(), c.hz, c.hz * 0.03);
+        EXPECT_NEAR(sides[0].peak(), c.left, 0.01f);
+        EXPECT_NEAR(sides[1].peak(), c.right, 0.01f);
+    }
+}
+
+TEST_F(SoundDevice, ALoopingSoundKeepsSoundingPastItsLength) {
+    const std::string short50ms =
+        writeWav(dir.file("short.wav"), {}, sineSamples(1000, 44100, 2205, 0.5f));
+    for (bool looping : {false, true}) {
+        SCOPED_TRACE(looping);
+        const Track left = record([&] {
+            ofSoundPlayer player;
+            player.loadFile(short50ms);
+            player.setLooping(looping);
+            player.play();
+            wait(200);
+        })[0];
+        if (looping) {
+            EXPECT_GT(left.soundSeconds(), 0.1);
+            EXPECT_GT(left.soundEnd() + left.rate / 100, left.samples.size());
+        } else {
+            EXPECT_NEAR(left.soundSeconds(), 0.05, 0.002);
+        }
+    }
+}
+
+TEST_F(SoundDevice, StoppingOneOrAllSilencesTheDevice) {
+    const std::function<void(ofSoundPlayer&)> stops[] = {
+        [](ofSoundPlayer& player) { player.stop(); },
+        [](ofSoundPlayer&) { ofSoundStopAllChannels(); },
+    };
+    for (const auto& stop : stops) {
+        const Track left = record([&] {
+            ofSoundPlayer player;
+            player.loadFile(tone);
+            player.setLooping(true);
+            player.play();
+            wait(100);
+            stop(player);
+            wait(100);
+        })[0];
+        EXPECT_NEAR(left.peak(), 0.5f, 0.01f);
+        // At least the device's last buffer went out silent.
+        EXPECT_LT(left.soundEnd() + left.rate / 50, left.samples.size());
+    }
+}
+
+TEST_F(SoundDevice, OverlappingPlaysAddUp) {
+    const Track left = record([&] {
+        ofSoundPlayer player;
+        player.loadFile(level);
+        player.setOverlapping(true);
+        player.play();
+        wait(60);
+        player.play();
+        wait(60);
+    })[0];
+    EXPECT_NEAR(left.samples[left.soundStart()], 0.25f, 1e-4f);
+    EXPECT_NEAR(left.peak(), 0.5f, 1e-4f);
+}
+
+TEST_F(SoundDevice, TheSpectrumShowsWhatTheDevicePlays) {
+    int rate = 0;
+    std::vector<float> bins(512);
+    record([&] {
+        ofSoundPlayer player;
+        player.loadFile(tone);
+        player.play();
+        wait(150);
+        platformSoundGetOutputRate(ofSoundGetSystem(), &rate);
+        platformSoundGetSpectrum(ofSoundGetSystem(), bins.data(), 512, 0,
+                                 PLATFORM_SOUND_WINDOW_HANNING);
+    });
+    // 512 bins span 0 Hz to half the device's rate.
+    const long toneBin = std::lround(1000.0 * 1024 / rate);
+    const auto peak = std::max_element(bins.begin(), bins.end());
+    EXPECT_NEAR(peak - bins.begin(), toneBin, 1);
+    EXPECT_GT(*peak, 0.3f);
+}
+
+// ESC ends the program through exit(), whose routine closes the sound system first.
+TEST_F(SoundDevice, TheExitRoutineStopsTheDeviceWhileSoundsPlay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playThenExit = [&] {
+        useDiskSoundDevice(dir.file("exit.raw"));
+        std::atexit(ofHandleProcessExit);
+        static ofSoundPlayer player;  // released after the routine, as a game's would be
+        player.loadFile(tone);
+        player.setLooping(true);
+        player.play();
+        wait(50);
+        std::exit(0);
+    };
+    EXPECT_EXIT(playThenExit(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

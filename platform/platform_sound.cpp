@@ -253,13 +253,14 @@ int platformSoundUpdate(PlatformSoundSystem system) {
     return liveSystem(system.id) ? PLATFORM_SOUND_OK : PLATFORM_SOUND_NOT_INITIALISED;
 }
 
-int platformSoundGetOutputRate(PlatformSoundSystem system, int* rate) {
+int platformSoundGetOutputFormat(PlatformSoundSystem system, int* rate, int* bufferFrames) {
     const Guard guard(registry().lock);
     const SystemState* state = liveSystem(system.id);
     if (!state) {
         return PLATFORM_SOUND_NOT_INITIALISED;
     }
     *rate = state->outputRate;
+    *bufferFrames = state->device.bufferFrames;
     return PLATFORM_SOUND_OK;
 }
 

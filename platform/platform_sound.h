@@ -55,8 +55,9 @@ int platformSoundCreateSystem(PlatformSoundSystem* system);
 int platformSoundInitSystem(PlatformSoundSystem system, int maxChannels, unsigned flags);
 int platformSoundGetMasterGroup(PlatformSoundSystem system, PlatformChannelGroup* group);
 int platformSoundUpdate(PlatformSoundSystem system);
-// Frames per second of the output: the device's rate, or 44100 without a device.
-int platformSoundGetOutputRate(PlatformSoundSystem system, int* rate);
+// Frames per second of the output (the device's rate, or 44100 without a device) and frames the
+// device asks for at a time (0 without a device).
+int platformSoundGetOutputFormat(PlatformSoundSystem system, int* rate, int* bufferFrames);
 // Closes the system and frees every sound and channel it holds.
 int platformSoundCloseSystem(PlatformSoundSystem system);
 

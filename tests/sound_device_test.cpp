@@ -76,8 +76,10 @@ class SoundDevice : public testing::Test {
         const std::string path = dir.file("out.raw");
         useDiskSoundDevice(path);
         ofSoundInitSystem();
-        int rate = 0;
-        EXPECT_EQ(platformSoundGetOutputRate(ofSoundGetSystem(), &rate), PLATFORM_SOUND_OK);
+        int rate = 0, bufferFrames = 0;
+        EXPECT_EQ(platformSoundGetOutputFormat(ofSoundGetSystem(), &rate, &bufferFrames),
+                  PLATFORM_SOUND_OK);
+        EXPECT_GT(bufferFrames, 0);
         action();
         ofSoundCloseSystem();
         const std::string bytes = readFileBytes(path);
@@ -180,14 +182,14 @@ TEST_F(SoundDevice, OverlappingPlaysAddUp) {
 }
 
 TEST_F(SoundDevice, TheSpectrumShowsWhatTheDevicePlays) {
-    int rate = 0;
+    int rate = 0, bufferFrames = 0;
     std::vector<float> bins(512);
     record([&] {
         ofSoundPlayer player;
         player.loadFile(tone);
         player.play();
         wait(150);
-        platformSoundGetOutputRate(ofSoundGetSystem(), &rate);
+        platformSoundGetOutputFormat(ofSoundGetSystem(), &rate, &bufferFrames);
         platformSoundGetSpectrum(ofSoundGetSystem(), bins.data(), 512, 0,
                                  PLATFORM_SOUND_WINDOW_HANNING);
     });

@@ -58,6 +58,10 @@ TEST_F(SoundPlayer, WithoutADeviceTheStartSaysSoOnceAndPlayingGoesOn) {
     EXPECT_EQ(log,
               "OF_WARNING: Sound: no audio device could be opened (Couldn't open "
               "/nonexistent-folder/sound.raw); sounds play silently\n");
+    int rate = 0, bufferFrames = -1;
+    platformSoundGetOutputFormat(ofSoundGetSystem(), &rate, &bufferFrames);
+    EXPECT_EQ(rate, 44100);
+    EXPECT_EQ(bufferFrames, 0);
     fakeNow += 500;
     EXPECT_TRUE(player.isPlaying());
     EXPECT_NEAR(player.getPosition(), 0.5f, 1e-4f);

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform_sound_source.h"
+#include "scratch_dir.h"
+#include "sound_files.h"
+
+namespace {
+
+constexpr float TONE_HZ = 1000;
+// The tone's amplitude on the left channel; the right one has half of it, to show the order.
+constexpr float LEFT_AMPLITUDE = 0.5f;
+
+// frames frames of the test tone in channels channels, interleaved.
+std::vector<float> tone(int sampleRate, int channels, int frames) {
+    const std::vector<float> left = sineSamples(TONE_HZ, sampleRate, frames, LEFT_AMPLITUDE);
+    std::vector<float> samples;
+    for (float sample : left) {
+        samples.push_back(sample);
+        if (channels == 2) {
+            samples.push_back(sample / 2);
+        }
+    }
+    return samples;
+}
+
+// Every frame of a source, read in pieces of an odd size.
+std::vector<float> readAll(PlatformSoundSource& source) {
+    std::vector<float> samples(static_cast<size_t>(source.frameCount()) * source.channels());
+    uint32_t frame = 0;
+    while (frame < source.frameCount()) {
+        const int got = source.read(frame, samples.data() + frame * source.channels(), 1000);
+        if (got <= 0) {
+            break;
+        }
+        frame += got;
+    }
+    samples.resize(static_cast<size_t>(frame) * source.channels());
+    return samples;
+}
+
+double rms(const std::vector<float>& samples, int channel, int channels) {
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = channel; i < samples.size(); i += channels) {
+        sum += double(samples[i]) * samples[i];
+        ++count;
+    }
+    return count > 0 ? std::sqrt(sum / count) : 0;
+}
+
+// How often a channel changes sign, per second: twice the frequency of a tone.
+double signChangesPerSecond(const std::vector<float>& samples, int channels, int sampleRate) {
+    int changes = 0;
+    for (size_t i = channels; i < samples.size(); i += channels) {
+        changes += (samples[i - channels] < 0) != (samples[i] < 0);
+    }
+    return changes * double(sampleRate) / (samples.size() / channels);
+}
+
+// ---- Formats
+
+struct FormatCase {
+    const char* name;
+    SoundFileFormat format;
+    bool lossy;
+};
+
+const FormatCase FORMATS[] = {
+    {"WAV", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2}, false},
+    {"AIFF", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 2}, false},
+    {"FLAC", {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 1}, false},
+    {"Ogg Vorbis", {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 32000, 2}, true},
+    {"Ogg Opus", {SF_FORMAT_OGG | SF_FORMAT_OPUS, 24000, 1}, true},
+    {"MP3", {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2}, true},
+};
+
+TEST(SoundFile, EachFormatLoadsAtItsOwnRateAndLengthInBothModes) {
+    constexpr int FRAMES = 12345;
+    ScratchDir dir;
+    for (const FormatCase& c : FORMATS) {
+        const SoundFileFormat& format = c.format;
+        const std::vector<float> written = tone(format.sampleRate, format.channels, FRAMES);
+        const std::string path = writeSoundFile(dir.file(c.name), format, written);
+        for (bool stream : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (stream ? " streamed" : " decoded"));
+            const auto source = platformOpenSoundFile(path, stream);
+            ASSERT_NE(source, nullptr);
+            EXPECT_EQ(source->sampleRate(), format.sampleRate);
+            EXPECT_EQ(source->channels(), format.channels);
+            EXPECT_EQ(source->frameCount(), uint32_t(FRAMES));
+            const std::vector<float> samples = readAll(*source);
+            ASSERT_EQ(samples.size(), written.size());
+            if (c.lossy) {
+                for (int channel = 0; channel < format.channels; ++channel) {
+                    const double expected = LEFT_AMPLITUDE / (channel + 1) / std::sqrt(2.0);
+                    EXPECT_NEAR(rms(samples, channel, format.channels), expected, 0.02)
+                        << "channel " << channel;
+                }
+                EXPECT_NEAR(signChangesPerSecond(samples, format.channels, format.sampleRate),
+                            2 * TONE_HZ, 0.02 * TONE_HZ);
+            } else {
+                for (size_t i = 0; i < samples.size(); ++i) {
+                    ASSERT_NEAR(samples[i], written[i], 1e-4f) << "sample " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(SoundFile, ReadsEveryUncompressedWavEncoding) {
+    const std::vector<float> samples = {0.0f, 0.5f, -0.75f, 0.25f};
+    const struct {
+        const char* name;
+        WavFormat format;
+        float tolerance;
+    } cases[] = {
+        {"8-bit mono", {8000, 1, 8, 1}, 1 / 64.0f},
+        {"16-bit stereo", {44100, 2, 16, 1}, 1e-4f},
+        {"24-bit mono", {48000, 1, 24, 1}, 1e-6f},
+        {"32-bit integer", {22050, 2, 32, 1}, 1e-6f},
+        {"32-bit float", {44100, 1, 32, 3}, 0.0f},
+        {"extensible 16-bit", {44100, 2, 16, 0xFFFE}, 1e-4f},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto source =
+            platformOpenSoundFile(writeWav(dir.file("a.wav"), c.format, samples), false);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->sampleRate(), c.format.sampleRate);
+        EXPECT_EQ(source->channels(), c.format.channels);
+        EXPECT_EQ(source->frameCount(), samples.size() / c.format.channels);
+        const std::vector<float> decoded = readAll(*source);
+        ASSERT_EQ(decoded.size(), samples.size());
+        for (size_t i = 0; i < samples.size(); ++i) {
+            EXPECT_NEAR(decoded[i], samples[i], c.tolerance) << "sample " << i;
+        }
+    }
+}
+
+TEST(SoundFile, AWavCutShortInItsDataKeepsTheWholeFrames) {
+    std::string bytes = wavBytes({44100, 2, 16, 1}, {0.5f, -0.5f, 0.25f, -0.25f});
+    bytes.resize(bytes.size() - 3);
+    ScratchDir dir;
+    writeFileBytes(dir.file("cut.wav"), bytes);
+    for (bool stream : {false, true}) {
+        const auto source = platformOpenSoundFile(dir.file("cut.wav"), stream);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->frameCount(), 1u);
+    }
+}
+
+// ---- Bad input
+
+std::string withByte(std::string bytes, size_t at, char value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
+    ScratchDir dir;
+    const std::string good = wavBytes({}, {0.1f, 0.2f});
+    const std::string flac = readFileBytes(writeSoundFile(
+        dir.file("good.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16}, constantSamples(0.1f, 100)));
+    const std::string threeChannels = readFileBytes(
+        writeSoundFile(dir.file("three.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 3},
+                       constantSamples(0.1f, 300)));
+    // Offsets: 8 "WAVE", 22 channels, 36 "data".
+    const std::string dataFirst = good.substr(0, 12) + good.substr(36) + good.substr(12, 24);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", {}},
+        {"text", "This is no sound at all, only words.\n"},
+        {"not WAVE", withByte(good, 8, 'X')},
+        {"no channels", withByte(good, 22, 0)},
+        {"three channels", threeChannels},
+        {"data before format", dataFirst},
+        {"WAV header cut short", good.substr(0, 30)},
+        {"no data chunk", good.substr(0, 36)},
+        {"no frames", wavBytes({}, {})},
+        {"FLAC header cut short", flac.substr(0, 30)},
+        {"FLAC without its first frame", flac.substr(0, flac.size() / 4)},
+    };
+    for (const auto& c : cases) {
+        writeFileBytes(dir.file("bad"), c.bytes);
+        for (bool stream : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (stream ? " streamed" : " decoded"));
+            EXPECT_EQ(platformOpenSoundFile(dir.file("bad"), stream), nullptr);
+        }
+    }
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    for (const std::string& path : {dir.file("missing.wav"), dir.path(), dir.file("pipe")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(platformOpenSoundFile(path, false), nullptr);
+        EXPECT_EQ(platformOpenSoundFile(path, true), nullptr);
+    }
+}
+
+}  // namespace

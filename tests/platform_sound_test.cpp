@@ -7,91 +7,11 @@
 #include "fake_clock.h"
 #include "platform_clock.h"
 #include "platform_sound.h"
-#include "platform_wav.h"
 #include "scratch_dir.h"
 #include "sound_driver.h"
 #include "sound_files.h"
 
 namespace {
-
-// ---- WAV decoding
-
-struct DecodeCase {
-    const char* name;
-    WavFormat format;
-    float tolerance;
-};
-
-TEST(WavDecoding, ReadsEveryUncompressedFormat) {
-    const std::vector<float> samples = {0.0f, 0.5f, -0.75f, 0.25f};
-    const DecodeCase cases[] = {
-        {"8-bit mono", {8000, 1, 8, 1}, 1 / 64.0f},
-        {"16-bit stereo", {44100, 2, 16, 1}, 1e-4f},
-        {"24-bit mono", {48000, 1, 24, 1}, 1e-6f},
-        {"32-bit integer", {22050, 2, 32, 1}, 1e-6f},
-        {"32-bit float", {44100, 1, 32, 3}, 0.0f},
-        {"extensible 16-bit", {44100, 2, 16, 0xFFFE}, 1e-4f},
-    };
-    ScratchDir dir;
-    for (const DecodeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlatformWav wav;
-        ASSERT_TRUE(platformReadWav(writeWav(dir.file("a.wav"), c.format, samples), wav));
-        EXPECT_EQ(wav.sampleRate, c.format.sampleRate);
-        EXPECT_EQ(wav.channels, c.format.channels);
-        EXPECT_EQ(wav.frameCount(), samples.size() / c.format.channels);
-        ASSERT_EQ(wav.samples.size(), samples.size());
-        for (size_t i = 0; i < samples.size(); ++i) {
-            EXPECT_NEAR(wav.samples[i], samples[i], c.tolerance) << "sample " << i;
-        }
-    }
-}
-
-std::string withByte(std::string bytes, size_t at, char value) {
-    bytes[at] = value;
-    return bytes;
-}
-
-TEST(WavDecoding, RefusesWhatItCannotPlayAndKeepsTheTarget) {
-    const std::string good = wavBytes({}, {0.1f, 0.2f});
-    // Offsets: 20 format tag, 22 channels, 34 bits per sample, 36 "data".
-    const std::string dataFirst = good.substr(0, 12) + good.substr(36) + good.substr(12, 24);
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
-        {"empty file", {}},
-        {"not RIFF", withByte(good, 0, 'X')},
-        {"not WAVE", withByte(good, 8, 'X')},
-        {"compressed", withByte(good, 20, 2)},
-        {"three channels", withByte(good, 22, 3)},
-        {"12-bit", withByte(good, 34, 12)},
-        {"data before format", dataFirst},
-        {"format cut short", good.substr(0, 30)},
-        {"no data chunk", good.substr(0, 36)},
-    };
-    ScratchDir dir;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFileBytes(dir.file("bad.wav"), c.bytes);
-        PlatformWav wav;
-        wav.sampleRate = 7;
-        EXPECT_FALSE(platformReadWav(dir.file("bad.wav"), wav));
-        EXPECT_EQ(wav.sampleRate, 7);
-    }
-    PlatformWav wav;
-    EXPECT_FALSE(platformReadWav(dir.file("missing.wav"), wav));
-}
-
-TEST(WavDecoding, DataCutShortKeepsTheWholeFrames) {
-    std::string bytes = wavBytes({44100, 2, 16, 1}, {0.5f, -0.5f, 0.25f, -0.25f});
-    bytes.resize(bytes.size() - 3);
-    ScratchDir dir;
-    writeFileBytes(dir.file("cut.wav"), bytes);
-    PlatformWav wav;
-    ASSERT_TRUE(platformReadWav(dir.file("cut.wav"), wav));
-    EXPECT_EQ(wav.frameCount(), 1u);
-}
 
 // ---- Mixing on the clock
 

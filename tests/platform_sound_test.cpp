@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "fake_clock.h"
@@ -30,11 +31,13 @@ class SoundSystem : public testing::Test {
         platformSetClockSource(nullptr);
     }
 
-    PlatformSound load(const std::vector<float>& samples, WavFormat format = {}) {
+    // Each sound gets a file of its own: a stream reads from it as it plays.
+    PlatformSound load(const std::vector<float>& samples, WavFormat format = {},
+                       unsigned mode = PLATFORM_SOUND_SOFTWARE) {
         PlatformSound sound;
-        const std::string path = writeWav(dir.file("s.wav"), format, samples);
-        EXPECT_EQ(platformSoundCreateSound(system, path.c_str(), PLATFORM_SOUND_SOFTWARE, &sound),
-                  PLATFORM_SOUND_OK);
+        const std::string name = "s" + std::to_string(++files) + ".wav";
+        const std::string path = writeWav(dir.file(name), format, samples);
+        EXPECT_EQ(platformSoundCreateSound(system, path.c_str(), mode, &sound), PLATFORM_SOUND_OK);
         return sound;
     }
     PlatformChannel play(PlatformSound sound, bool paused = false) {
@@ -61,6 +64,7 @@ class SoundSystem : public testing::Test {
     }
 
     ScratchDir dir;
+    int files = 0;
     PlatformSoundSystem system;
     PlatformChannelGroup group;
 };
@@ -140,6 +144,19 @@ TEST_F(SoundSystem, StoppingReleasingAndTheChannelLimit) {
     EXPECT_EQ(platformSoundPlay(system, PLATFORM_SOUND_ANY_CHANNEL, second, false, &extra),
               PLATFORM_SOUND_NO_FREE_CHANNEL);
     EXPECT_EQ(extra.id, 0u);
+}
+
+TEST_F(SoundSystem, AStreamPlaysOnOneChannelAtATime) {
+    for (unsigned mode :
+         {PLATFORM_SOUND_SOFTWARE, PLATFORM_SOUND_SOFTWARE | PLATFORM_SOUND_STREAM}) {
+        SCOPED_TRACE(mode);
+        const PlatformSound sound = load(constantSamples(0.1f, 44100), {}, mode);
+        const PlatformChannel first = play(sound);
+        const PlatformChannel second = play(sound);
+        EXPECT_EQ(playing(first), mode == PLATFORM_SOUND_SOFTWARE);
+        EXPECT_TRUE(playing(second));
+        platformChannelGroupStop(group);
+    }
 }
 
 TEST_F(SoundSystem, ClosingFreesEverythingAndEmptyHandlesDoNothing) {

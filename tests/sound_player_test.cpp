@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sndfile.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,22 @@
 #include "sound_files.h"
 #include "stdout_capture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's own allocator, whose header GCC does not ship.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// Bytes the program holds on the heap, by whichever allocator serves it.
+size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 // Players over the shared system without a device, with a clock the test moves.
 class SoundPlayer : public testing::Test {
@@ -228,6 +247,49 @@ TEST_F(SoundPlayer, SystemWideVolumeStopAndClose) {
     player.play();
     fakeNow += 10;
     EXPECT_NEAR(centredOutput(), 0.25f, 1e-3f);
+}
+
+TEST_F(SoundPlayer, ALongStreamPlaysFromItsFileInLittleMemory) {
+    // Five minutes: decoded whole they would take 9.6 MB.
+    const std::string longPath =
+        writeSoundFile(dir.file("long.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 8000, 1},
+                       constantSamples(0.25f, 8000), 300);
+    ofSoundInitSystem();
+    const size_t before = heapInUse();
+    ofSoundPlayer player;
+    player.loadFile(longPath, true);
+    EXPECT_EQ(player.length, 300u * 8000);
+    player.setLooping(true);
+    player.play();
+    fakeNow += 200 * 1000;
+    EXPECT_NEAR(player.getPosition(), 200 / 300.0f, 1e-4f);
+    EXPECT_NEAR(centredOutput(), 0.25f, 1e-3f);
+    player.setPosition(0.99f);
+    fakeNow += 6 * 1000;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_NEAR(player.getPosition(), 0.01f, 1e-4f);
+    EXPECT_LT(heapInUse() - before, size_t{1} << 20);
+}
+
+// The stream reads on from its file, which another program may cut short; a decoded sound
+// has all it needs.
+TEST_F(SoundPlayer, AStreamWhoseFileIsCutShortEnds) {
+    for (bool stream : {true, false}) {
+        SCOPED_TRACE(stream);
+        const std::string cut =
+            writeWav(dir.file("cut.wav"), {22050, 1, 16, 1}, constantSamples(0.25f, 10 * 22050));
+        ofSoundPlayer player;
+        player.loadFile(cut, stream);
+        player.play();
+        fakeNow += 1000;
+        // The header and two seconds of samples are left.
+        std::filesystem::resize_file(cut, 44 + 2 * 2 * 22050);
+        fakeNow += 3000;
+        EXPECT_EQ(player.isPlaying(), !stream);
+        std::filesystem::remove(cut);
+        fakeNow += 1000;
+        EXPECT_EQ(player.isPlaying(), !stream);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ int preferredRate() {
 
 PlatformSoundDevice platformOpenSoundDevice(PlatformSoundFill fill, void* context,
                                             std::string& error) {
+    // SDL would otherwise catch Ctrl+C and SIGTERM for an event queue nobody reads, and the
+    // program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return {};

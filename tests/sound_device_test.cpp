@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -214,6 +215,16 @@ TEST_F(SoundDevice, TheExitRoutineStopsTheDeviceWhileSoundsPlay) {
         std::exit(0);
     };
     EXPECT_EXIT(playThenExit(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SoundDevice, InterruptsStillEndTheProgramWhileTheDeviceRuns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startThenInterrupt = [&] {
+        useDiskSoundDevice(dir.file("interrupted.raw"));
+        ofSoundInitSystem();
+        std::raise(SIGINT);
+    };
+    EXPECT_EXIT(startThenInterrupt(), testing::KilledBySignal(SIGINT), "");
 }
 
 }  // namespace

@@ -86,17 +86,27 @@ TEST_F(SoundPlayer, WithoutADeviceTheStartSaysSoOnceAndPlayingGoesOn) {
     EXPECT_NEAR(player.getPosition(), 0.5f, 1e-4f);
 }
 
-TEST_F(SoundPlayer, AMissingFileIsReportedWithItsDataPath) {
-    ofSoundPlayer player;
+TEST_F(SoundPlayer, AFileThatIsNoSoundIsReportedWithItsResolvedPath) {
+    writeFileBytes(dir.file("damaged.ogg"), "OggS and then nothing that decodes");
+    const struct {
+        std::string name, resolved;
+    } cases[] = {
+        {"missing.wav", "data/missing.wav"},
+        {dir.file("damaged.ogg"), dir.file("damaged.ogg")},
+        {dir.path(), dir.path()},
+    };
     capturedStdout([] { ofSoundInitSystem(); });
-    const std::string log = capturedStdout([&] { player.loadFile("missing.wav"); });
-    EXPECT_EQ(log, "OF_ERROR: ofSoundPlayer: Could not load sound file data/missing.wav\n");
-    EXPECT_FALSE(player.loaded);
-    EXPECT_NE(player.lastResult, PLATFORM_SOUND_OK);
-    player.play();
-    player.stop();
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(player.getPosition(), 0.0f);
+    for (const auto& c : cases) {
+        ofSoundPlayer player;
+        const std::string log = capturedStdout([&] { player.loadFile(c.name); });
+        EXPECT_EQ(log, "OF_ERROR: ofSoundPlayer: Could not load sound file " + c.resolved + "\n");
+        EXPECT_FALSE(player.loaded);
+        EXPECT_NE(player.lastResult, PLATFORM_SOUND_OK);
+        player.play();
+        player.stop();
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.getPosition(), 0.0f);
+    }
 }
 
 TEST_F(SoundPlayer, PlaysAtTheSoundsOwnFrequencyAndReportsItsPosition) {

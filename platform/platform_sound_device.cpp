@@ -8,8 +8,9 @@ namespace {
 
 // Most devices run at 48 kHz; SDL says when the default device prefers another rate.
 constexpr int USUAL_RATE = 48000;
-// About 21 ms at 48 kHz: short enough to follow a play at once, long enough not to break up.
-constexpr int BUFFER_FRAMES = 1024;
+// A buffer of 20 ms or a little more: short enough to follow a play at once, long enough not
+// to break up.
+constexpr int SHORTEST_BUFFER_MS = 20;
 
 void onDeviceCallback(void* userdata, Uint8* stream, int bytes) {
     const auto* target = static_cast<const PlatformSoundFillTarget*>(userdata);
@@ -20,11 +21,18 @@ void onDeviceCallback(void* userdata, Uint8* stream, int bytes) {
 int preferredRate() {
     SDL_AudioSpec spec{};
     char* name = nullptr;
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || spec.freq <= 0) {
-        return USUAL_RATE;
-    }
+    const bool known = SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && spec.freq > 0;
     SDL_free(name);
-    return spec.freq;
+    return known ? spec.freq : USUAL_RATE;
+}
+
+// SDL takes buffers of a power of two frames, up to 32768.
+int bufferFrames(int rate) {
+    int frames = 256;
+    while (frames < 32768 && frames * 1000 < SHORTEST_BUFFER_MS * rate) {
+        frames *= 2;
+    }
+    return frames;
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ PlatformSoundDevice platformOpenSoundDevice(PlatformSoundFill fill, void* contex
     wanted.freq = preferredRate();
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = BUFFER_FRAMES;
+    wanted.samples = static_cast<Uint16>(bufferFrames(wanted.freq));
     wanted.callback = onDeviceCallback;
     auto target = std::make_unique<PlatformSoundFillTarget>(PlatformSoundFillTarget{fill, context});
     wanted.userdata = target.get();

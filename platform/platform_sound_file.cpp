@@ -1,11 +1,6 @@
-// Sound files decoded through libsndfile, which knows WAV, AIFF, FLAC, Ogg Vorbis, Ogg Opus
-// and MP3 here.
+// The two kinds of sound source over a decoder: decoded whole at open, or streamed.
+#include "platform_sound_decoder.h"
 #include "platform_sound_source.h"
-
-#include <fcntl.h>
-#include <sndfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -14,64 +9,16 @@
 
 namespace {
 
-// Frames decoded per call into libsndfile.
+// Frames decoded per call into the decoder.
 constexpr int BLOCK_FRAMES = 4096;
 // A stream keeps this many frames of its previous block when it reads on, so a reader that
 // steps back a little over the block's edge, as an interpolating resampler does, needs no seek.
 constexpr int KEPT_FRAMES = 64;
 // What a whole-file decode reserves up front at most: a header may claim any length, so
 // beyond this the samples grow with what is actually decoded.
-constexpr sf_count_t RESERVED_FRAMES_LIMIT = 1 << 20;
+constexpr int64_t RESERVED_FRAMES_LIMIT = 1 << 20;
 // Positions are 32-bit: longer files are cut to this many frames.
-constexpr sf_count_t MAX_FRAMES = std::numeric_limits<uint32_t>::max();
-
-// An open file descriptor, closed with the object.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd; }
-
-  private:
-    int fd;
-};
-
-struct DecoderCloser {
-    void operator()(SNDFILE* decoder) const { sf_close(decoder); }
-};
-
-// The open file and libsndfile's decoder over it; the decoder goes first.
-struct OpenSoundFile {
-    FileDescriptor descriptor;
-    std::unique_ptr<SNDFILE, DecoderCloser> decoder;
-    SF_INFO info{};
-
-    explicit OpenSoundFile(int fd) : descriptor(fd) {}
-};
-
-// Opens only regular files: a directory is no sound, and a pipe or device could block. The
-// open itself does not wait for a writer to a named pipe.
-std::unique_ptr<OpenSoundFile> openSoundFile(const std::string& path) {
-    auto file =
-        std::make_unique<OpenSoundFile>(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status;
-    if (file->descriptor.get() < 0 || fstat(file->descriptor.get(), &status) != 0 ||
-        !S_ISREG(status.st_mode)) {
-        return nullptr;
-    }
-    file->decoder.reset(sf_open_fd(file->descriptor.get(), SFM_READ, &file->info, SF_FALSE));
-    const SF_INFO& info = file->info;
-    if (!file->decoder || info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
-        return nullptr;
-    }
-    return file;
-}
+constexpr int64_t MAX_FRAMES = std::numeric_limits<uint32_t>::max();
 
 // What every source reports about its sound.
 class SoundFileSource : public PlatformSoundSource {
@@ -100,7 +47,7 @@ class SoundFileSource : public PlatformSoundSource {
 // A sound decoded whole when it opened.
 class DecodedSound final : public SoundFileSource {
   public:
-    DecodedSound(int rate, std::vector<float> samples, int channelCount)
+    DecodedSound(int rate, int channelCount, std::vector<float> samples)
         : SoundFileSource(rate, channelCount, samples.size() / channelCount),
           samples(std::move(samples)) {}
 
@@ -117,20 +64,21 @@ class DecodedSound final : public SoundFileSource {
 
 // Decodes every frame there is, up to MAX_FRAMES; an empty vector when there is none or no
 // memory for them.
-std::vector<float> decodeWholeFile(SNDFILE* decoder, const SF_INFO& info) {
+std::vector<float> decodeWholeFile(PlatformSoundDecoder& decoder) {
+    const int channels = decoder.channels();
     try {
         std::vector<float> samples;
-        samples.reserve(std::clamp<sf_count_t>(info.frames, 0, RESERVED_FRAMES_LIMIT) *
-                        info.channels);
-        std::vector<float> block(static_cast<size_t>(BLOCK_FRAMES) * info.channels);
-        sf_count_t decoded = 0;
+        samples.reserve(std::clamp<int64_t>(decoder.claimedFrames(), 0, RESERVED_FRAMES_LIMIT) *
+                        channels);
+        std::vector<float> block(static_cast<size_t>(BLOCK_FRAMES) * channels);
+        int64_t decoded = 0;
         while (decoded < MAX_FRAMES) {
-            const sf_count_t wanted = std::min<sf_count_t>(BLOCK_FRAMES, MAX_FRAMES - decoded);
-            const sf_count_t got = sf_readf_float(decoder, block.data(), wanted);
+            const int64_t got =
+                decoder.decode(block.data(), std::min<int64_t>(BLOCK_FRAMES, MAX_FRAMES - decoded));
             if (got <= 0) {
                 break;
             }
-            samples.insert(samples.end(), block.begin(), block.begin() + got * info.channels);
+            samples.insert(samples.end(), block.begin(), block.begin() + got * channels);
             decoded += got;
         }
         samples.shrink_to_fit();
@@ -144,11 +92,11 @@ std::vector<float> decodeWholeFile(SNDFILE* decoder, const SF_INFO& info) {
 // outside it seeks the decoder there and decodes the next block.
 class StreamedSound final : public SoundFileSource {
   public:
-    explicit StreamedSound(std::unique_ptr<OpenSoundFile> file)
+    explicit StreamedSound(std::unique_ptr<PlatformSoundDecoder> opened)
         : SoundFileSource(
-              file->info.samplerate, file->info.channels,
-              static_cast<uint32_t>(std::clamp<sf_count_t>(file->info.frames, 0, MAX_FRAMES))),
-          file(std::move(file)),
+              opened->sampleRate(), opened->channels(),
+              static_cast<uint32_t>(std::clamp<int64_t>(opened->claimedFrames(), 0, MAX_FRAMES))),
+          decoder(std::move(opened)),
           block(static_cast<size_t>(BLOCK_FRAMES) * channels()) {}
 
     // Decodes the first block: a file whose decoding yields nothing is no sound.
@@ -165,7 +113,8 @@ class StreamedSound final : public SoundFileSource {
             const uint32_t offset = frame - blockStart;
             const int n = std::min<int>(count - copied, blockFrames - offset);
             std::copy_n(block.begin() + static_cast<size_t>(offset) * channels(),
-                        static_cast<size_t>(n) * channels(), out + copied * channels());
+                        static_cast<size_t>(n) * channels(),
+                        out + static_cast<size_t>(copied) * channels());
             copied += n;
         }
         return copied;
@@ -184,20 +133,19 @@ class StreamedSound final : public SoundFileSource {
         const int kept = readingOn ? std::min(KEPT_FRAMES, blockFrames) : 0;
         std::copy_n(block.begin() + static_cast<size_t>(blockFrames - kept) * channels(),
                     static_cast<size_t>(kept) * channels(), block.begin());
-        if (!readingOn && sf_seek(file->decoder.get(), frame, SEEK_SET) != frame) {
+        if (!readingOn && !decoder->seek(frame)) {
             forgetBlock();
             return false;
         }
-        const sf_count_t got = sf_readf_float(file->decoder.get(),
-                                              block.data() + static_cast<size_t>(kept) * channels(),
-                                              BLOCK_FRAMES - kept);
+        const int64_t got = decoder->decode(block.data() + static_cast<size_t>(kept) * channels(),
+                                            BLOCK_FRAMES - kept);
         if (got <= 0) {
             forgetBlock();
             return false;
         }
         blockStart = frame - kept;
         blockFrames = kept + static_cast<int>(got);
-        decoderAt = static_cast<sf_count_t>(frame) + got;
+        decoderAt = static_cast<int64_t>(frame) + got;
         return true;
     }
 
@@ -207,28 +155,28 @@ class StreamedSound final : public SoundFileSource {
         decoderAt = -1;
     }
 
-    std::unique_ptr<OpenSoundFile> file;
+    std::unique_ptr<PlatformSoundDecoder> decoder;
     std::vector<float> block;
     uint32_t blockStart = 0;
     int blockFrames = 0;
-    sf_count_t decoderAt = 0;
+    int64_t decoderAt = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<PlatformSoundSource> platformOpenSoundFile(const std::string& path, bool stream) {
-    std::unique_ptr<OpenSoundFile> file = openSoundFile(path);
-    if (!file) {
+    std::unique_ptr<PlatformSoundDecoder> decoder = platformOpenSoundDecoder(path);
+    if (!decoder) {
         return nullptr;
     }
     if (stream) {
-        auto sound = std::make_unique<StreamedSound>(std::move(file));
+        auto sound = std::make_unique<StreamedSound>(std::move(decoder));
         return sound->start() ? std::move(sound) : nullptr;
     }
-    std::vector<float> samples = decodeWholeFile(file->decoder.get(), file->info);
+    std::vector<float> samples = decodeWholeFile(*decoder);
     if (samples.empty()) {
         return nullptr;
     }
-    return std::make_unique<DecodedSound>(file->info.samplerate, std::move(samples),
-                                          file->info.channels);
+    return std::make_unique<DecodedSound>(decoder->sampleRate(), decoder->channels(),
+                                          std::move(samples));
 }

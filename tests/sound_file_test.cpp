@@ -16,12 +16,11 @@
 namespace {
 
 constexpr float TONE_HZ = 1000;
-// The tone's amplitude on the left channel; the right one has half of it, to show the order.
 constexpr float LEFT_AMPLITUDE = 0.5f;
 
-// frames frames of the test tone in channels channels, interleaved.
-std::vector<float> tone(int sampleRate, int channels, int frames) {
-    const std::vector<float> left = sineSamples(TONE_HZ, sampleRate, frames, LEFT_AMPLITUDE);
+// A channel's samples in channels channels, interleaved; the right channel has half of the
+// left one, to show the order.
+std::vector<float> inChannels(const std::vector<float>& left, int channels) {
     std::vector<float> samples;
     for (float sample : left) {
         samples.push_back(sample);
@@ -30,6 +29,21 @@ std::vector<float> tone(int sampleRate, int channels, int frames) {
         }
     }
     return samples;
+}
+
+std::vector<float> tone(int sampleRate, int channels, int frames) {
+    return inChannels(sineSamples(TONE_HZ, sampleRate, frames, LEFT_AMPLITUDE), channels);
+}
+
+// A tone rising from 200 Hz by 600 Hz a second: no two stretches of it are alike, so a read
+// from the wrong place shows.
+std::vector<float> sweep(int sampleRate, int channels, int frames) {
+    std::vector<float> left(frames);
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / sampleRate;
+        left[i] = LEFT_AMPLITUDE * static_cast<float>(std::sin(2 * M_PI * (200 * t + 300 * t * t)));
+    }
+    return inChannels(left, channels);
 }
 
 // Every frame of a source, read in pieces of an odd size.
@@ -72,15 +86,18 @@ struct FormatCase {
     const char* name;
     SoundFileFormat format;
     bool lossy;
+    // How far samples read after a seek may stray from those of a whole decode: Opus settles
+    // into the same samples only some way after a seek.
+    float seekTolerance;
 };
 
 const FormatCase FORMATS[] = {
-    {"WAV", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2}, false},
-    {"AIFF", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 2}, false},
-    {"FLAC", {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 1}, false},
-    {"Ogg Vorbis", {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 32000, 2}, true},
-    {"Ogg Opus", {SF_FORMAT_OGG | SF_FORMAT_OPUS, 24000, 1}, true},
-    {"MP3", {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2}, true},
+    {"WAV", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2}, false, 0.0f},
+    {"AIFF", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 2}, false, 0.0f},
+    {"FLAC", {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 1}, false, 0.0f},
+    {"Ogg Vorbis", {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 32000, 2}, true, 0.0f},
+    {"Ogg Opus", {SF_FORMAT_OGG | SF_FORMAT_OPUS, 24000, 1}, true, 0.02f},
+    {"MP3", {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2}, true, 0.0f},
 };
 
 TEST(SoundFile, EachFormatLoadsAtItsOwnRateAndLengthInBothModes) {
@@ -204,6 +221,67 @@ TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
         SCOPED_TRACE(path);
         EXPECT_EQ(platformOpenSoundFile(path, false), nullptr);
         EXPECT_EQ(platformOpenSoundFile(path, true), nullptr);
+    }
+}
+
+// ---- Streaming
+
+// Samples [firstFrame, firstFrame + frames) of a whole decode, cut at its end.
+std::vector<float> slice(const std::vector<float>& all, int channels, uint32_t firstFrame,
+                         int frames) {
+    const size_t first = std::min(all.size(), size_t(firstFrame) * channels);
+    const size_t last = std::min(all.size(), first + size_t(frames) * channels);
+    return std::vector<float>(all.begin() + first, all.begin() + last);
+}
+
+std::vector<float> readAt(PlatformSoundSource& source, uint32_t firstFrame, int frames) {
+    std::vector<float> samples(size_t(std::max(frames, 0)) * source.channels());
+    const int got = source.read(firstFrame, samples.data(), frames);
+    samples.resize(size_t(std::max(got, 0)) * source.channels());
+    return samples;
+}
+
+float largestDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    float largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    }
+    return largest;
+}
+
+TEST(SoundFile, AStreamReadsWhatTheWholeDecodeHoldsAtAnyPosition) {
+    ScratchDir dir;
+    for (const FormatCase& c : FORMATS) {
+        SCOPED_TRACE(c.name);
+        const SoundFileFormat& format = c.format;
+        const std::string path =
+            writeSoundFile(dir.file(c.name), format,
+                           sweep(format.sampleRate, format.channels, format.sampleRate * 3));
+        const auto decoded = platformOpenSoundFile(path, false);
+        const auto streamed = platformOpenSoundFile(path, true);
+        ASSERT_NE(decoded, nullptr);
+        ASSERT_NE(streamed, nullptr);
+        const uint32_t frames = decoded->frameCount();
+        ASSERT_EQ(streamed->frameCount(), frames);
+        const std::vector<float> all = readAll(*decoded);
+        EXPECT_EQ(readAll(*streamed), all);
+
+        // Forward and back, over block edges, stepping back a little as a resampler does,
+        // and at the very end.
+        const uint32_t starts[] = {frames / 2, 100,  4090, 4094,           frames - 10,
+                                   0,          5000, 4990, frames * 3 / 4, frames / 3};
+        for (uint32_t start : starts) {
+            SCOPED_TRACE(start);
+            const std::vector<float> expected = slice(all, format.channels, start, 3000);
+            const std::vector<float> got = readAt(*streamed, start, 3000);
+            ASSERT_EQ(got.size(), expected.size());
+            EXPECT_LE(largestDifference(got, expected), c.seekTolerance);
+        }
+        for (PlatformSoundSource* source : {decoded.get(), streamed.get()}) {
+            EXPECT_TRUE(readAt(*source, frames, 10).empty());
+            EXPECT_TRUE(readAt(*source, 0, 0).empty());
+            EXPECT_TRUE(readAt(*source, 0, -5).empty());
+        }
     }
 }
 

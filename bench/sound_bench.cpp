@@ -93,6 +93,7 @@ double playToBuffer(PlatformSound sound, double delayMs) {
     PlatformChannel channel;
     const Clock::time_point start = Clock::now();
     platformSoundPlay(ofSoundGetSystem(), PLATFORM_SOUND_ANY_CHANNEL, sound, false, &channel);
+    platformSoundUpdate(ofSoundGetSystem());
     while (!outputSounds()) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }

@@ -46,6 +46,9 @@ struct ChannelEntry {
     uint32_t systemId = 0;
     uint32_t soundId = 0;
     PlatformChannelState state;
+    // Set by the first update after the play, so that the settings the caller makes between
+    // the two apply from the first frame the device plays.
+    bool started = false;
 };
 
 // Ids are never reused, so a stale handle finds nothing. The device's thread mixes while the
@@ -96,15 +99,15 @@ void advanceChannels(uint32_t systemId, Step step) {
 void mixInto(uint32_t systemId, SystemState& system, float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     advanceChannels(systemId, [&](ChannelEntry& channel) {
-        return platformMixChannel(channel.state, system.outputRate, system.masterVolume, out,
-                                  frames);
+        return !channel.started || platformMixChannel(channel.state, system.outputRate,
+                                                      system.masterVolume, out, frames);
     });
     system.history.append(out, frames);
 }
 
 void skipFrames(uint32_t systemId, const SystemState& system, uint64_t frames) {
     advanceChannels(systemId, [&](ChannelEntry& channel) {
-        return platformSkipChannel(channel.state, system.outputRate, frames);
+        return !channel.started || platformSkipChannel(channel.state, system.outputRate, frames);
     });
 }
 
@@ -250,7 +253,13 @@ int platformSoundGetMasterGroup(PlatformSoundSystem system, PlatformChannelGroup
 
 int platformSoundUpdate(PlatformSoundSystem system) {
     const Guard guard(registry().lock);
-    return liveSystem(system.id) ? PLATFORM_SOUND_OK : PLATFORM_SOUND_NOT_INITIALISED;
+    if (!liveSystem(system.id)) {
+        return PLATFORM_SOUND_NOT_INITIALISED;
+    }
+    for (auto& [id, channel] : registry().channels) {
+        channel.started = channel.started || channel.systemId == system.id;
+    }
+    return PLATFORM_SOUND_OK;
 }
 
 int platformSoundGetOutputFormat(PlatformSoundSystem system, int* rate, int* bufferFrames) {

@@ -5,10 +5,11 @@
 // A small software sound system in place of a sound library this platform lacks. It decodes
 // sound files (platform_sound_source.h) and mixes the playing channels into a stereo output
 // that the audio device (platform_sound_device.h) asks for at its own rate, on its own thread,
-// whether or not the program calls in. Where no device opens, the system says so once in the
+// whether or not the program calls in. Where no device opens, the system's start says so in the
 // log and mixes a silent 44100 Hz output that follows the millisecond clock (platform_clock.h)
 // instead: every call first mixes the time that has passed. The latest output feeds the
-// spectrum.
+// spectrum. The system guards its state with a lock of its own, so calls and the device's
+// thread never meet half-way.
 //
 // Handles are ids that stay safe to pass after their object has gone: a call on a stopped
 // channel, a released sound or a closed system does nothing and returns an error.
@@ -66,6 +67,8 @@ int platformSoundCloseSystem(PlatformSoundSystem system);
 // whole here.
 int platformSoundCreateSound(PlatformSoundSystem system, const char* path, unsigned mode,
                              PlatformSound* sound);
+// The new channel starts sounding at the system's next update, with the settings made until
+// then; before it, it stands at its start.
 int platformSoundPlay(PlatformSoundSystem system, int channelIndex, PlatformSound sound,
                       bool paused, PlatformChannel* channel);
 // count magnitudes from 0 Hz up to half the output rate, one per bin; count is a power of two

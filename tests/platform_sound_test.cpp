@@ -40,10 +40,12 @@ class SoundSystem : public testing::Test {
         EXPECT_EQ(platformSoundCreateSound(system, path.c_str(), mode, &sound), PLATFORM_SOUND_OK);
         return sound;
     }
+    // Plays the sound and starts its channel with an update.
     PlatformChannel play(PlatformSound sound, bool paused = false) {
         PlatformChannel channel;
         EXPECT_EQ(platformSoundPlay(system, PLATFORM_SOUND_ANY_CHANNEL, sound, paused, &channel),
                   PLATFORM_SOUND_OK);
+        platformSoundUpdate(system);
         return channel;
     }
     static uint32_t position(PlatformChannel channel) {
@@ -80,6 +82,21 @@ TEST_F(SoundSystem, PositionFollowsTheClockAtTheChannelsFrequency) {
     fakeNow += 100;
     EXPECT_EQ(position(channel), 13230u);
     EXPECT_TRUE(playing(channel));
+}
+
+TEST_F(SoundSystem, ANewChannelWaitsForTheNextUpdate) {
+    const PlatformSound sound = load(constantSamples(0.1f, 44100));
+    PlatformChannel channel;
+    platformSoundPlay(system, PLATFORM_SOUND_ANY_CHANNEL, sound, false, &channel);
+    platformChannelSetVolume(channel, 0.5f);
+    fakeNow += 100;
+    EXPECT_TRUE(playing(channel));
+    EXPECT_EQ(position(channel), 0u);
+    EXPECT_EQ(output(1, 0)[0], 0.0f);
+    platformSoundUpdate(system);
+    fakeNow += 100;
+    EXPECT_EQ(position(channel), 4410u);
+    EXPECT_NEAR(output(1, 0)[0], 0.05f, 1e-4f);
 }
 
 TEST_F(SoundSystem, ASoundPlaysAtItsOwnRate) {

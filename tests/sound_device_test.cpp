@@ -50,13 +50,18 @@ struct Track {
     double soundSeconds() const {
         return double(soundEnd() - std::min(soundStart(), soundEnd())) / rate;
     }
-    // Upward zero crossings per second while it sounds.
+    // Periods per second, from the first upward zero crossing to the last.
     double frequency() const {
-        int crossings = 0;
-        for (size_t i = soundStart() + 1; i < soundEnd(); ++i) {
-            crossings += samples[i - 1] <= 0 && samples[i] > 0;
+        std::vector<size_t> crossings;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            if (samples[i - 1] <= 0 && samples[i] > 0) {
+                crossings.push_back(i);
+            }
         }
-        return crossings / soundSeconds();
+        if (crossings.size() < 2) {
+            return 0;
+        }
+        return double(crossings.size() - 1) * rate / double(crossings.back() - crossings.front());
     }
 
     static bool loud(float sample) { return std::abs(sample) > SILENT; }
@@ -120,7 +125,7 @@ TEST_F(SoundDevice, AToneReachesTheDeviceAtItsFrequencyAndLevel) {
             wait(150);
         });
         const Track& sounding = c.left > 0 ? sides[0] : sides[1];
-        EXPECT_NEAR(sounding.frequency(), c.hz, c.hz * 0.03);
+        EXPECT_NEAR(sounding.frequency(), c.hz, c.hz * 0.005);
         EXPECT_NEAR(sides[0].peak(), c.left, 0.01f);
         EXPECT_NEAR(sides[1].peak(), c.right, 0.01f);
     }

@@ -225,6 +225,8 @@ TEST_F(SoundDevice, TheExitRoutineStopsTheDeviceWhileSoundsPlay) {
 TEST_F(SoundDevice, InterruptsStillEndTheProgramWhileTheDeviceRuns) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto startThenInterrupt = [&] {
+        // As in a program started from a terminal, whatever the test's own parent ignores.
+        std::signal(SIGINT, SIG_DFL);
         useDiskSoundDevice(dir.file("interrupted.raw"));
         ofSoundInitSystem();
         std::raise(SIGINT);

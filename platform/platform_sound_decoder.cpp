@@ -40,8 +40,11 @@ class FileDescriptor {
     int fd;
 };
 
-bool isPlayable(int sampleRate, int channels) {
-    return sampleRate > 0 && (channels == 1 || channels == 2);
+// Far above any rate in use; a header that gives more is damaged.
+constexpr long MAX_SAMPLE_RATE = 1000000;
+
+bool isPlayable(long sampleRate, int channels) {
+    return sampleRate > 0 && sampleRate <= MAX_SAMPLE_RATE && (channels == 1 || channels == 2);
 }
 
 class LibsndfileDecoder final : public PlatformSoundDecoder {

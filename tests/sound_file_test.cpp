@@ -204,6 +204,8 @@ TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
         {"WAV header cut short", good.substr(0, 30)},
         {"no data chunk", good.substr(0, 36)},
         {"no frames", wavBytes({}, {})},
+        {"a rate of 0", wavBytes({0, 1, 16, 1}, {0.1f, 0.2f})},
+        {"a rate of 1.5 MHz", wavBytes({1500000, 1, 16, 1}, {0.1f, 0.2f})},
         {"FLAC header cut short", flac.substr(0, 30)},
         {"FLAC without its first frame", flac.substr(0, flac.size() / 4)},
     };

@@ -1,6 +1,6 @@
-// Sound files decoded through libsndfile, which knows WAV, AIFF, FLAC, Ogg Vorbis, Ogg Opus
-// and MP3 here. Ogg Vorbis goes to vorbisfile instead: libsndfile 1.2.0 seeks in it to the
-// wrong frame at some places, some hundreds of frames off.
+// Sound files decoded through libsndfile, which knows WAV, AIFF, FLAC, Ogg Opus and MP3 here,
+// and Ogg Vorbis through vorbisfile: libsndfile 1.2.0 seeks in it to the wrong frame at some
+// places, some hundreds of frames off.
 #include "platform_sound_decoder.h"
 
 #include <fcntl.h>
@@ -40,8 +40,11 @@ class FileDescriptor {
     int fd;
 };
 
-bool isPlayable(int sampleRate, int channels) {
-    return sampleRate > 0 && (channels == 1 || channels == 2);
+// Far above any rate in use; a header that gives more is damaged.
+constexpr long MAX_SAMPLE_RATE = 1000000;
+
+bool isPlayable(long sampleRate, int channels) {
+    return sampleRate > 0 && sampleRate <= MAX_SAMPLE_RATE && (channels == 1 || channels == 2);
 }
 
 class LibsndfileDecoder final : public PlatformSoundDecoder {
@@ -163,6 +166,17 @@ class VorbisDecoder final : public PlatformSoundDecoder {
     std::unique_ptr<VorbisStream> stream;
 };
 
+// Whether libsndfile would take the file for Ogg Vorbis: an Ogg page at the start, and a
+// Vorbis identification header in the first page, which it looks for in the first 4 KB.
+bool looksLikeOggVorbis(int fd) {
+    static const char OGG_PAGE[] = "OggS";
+    static const char VORBIS_HEADER[] = "\x01vorbis";
+    char start[8192];
+    const ssize_t got = pread(fd, start, sizeof start, 0);
+    return got >= 4 && std::equal(OGG_PAGE, OGG_PAGE + 4, start) &&
+           std::search(start, start + got, VORBIS_HEADER, VORBIS_HEADER + 7) != start + got;
+}
+
 // Every link of a chained file must have the first one's rate and channels, which go for
 // the whole sound.
 std::unique_ptr<PlatformSoundDecoder> openVorbis(FileDescriptor descriptor) {
@@ -195,18 +209,19 @@ std::unique_ptr<PlatformSoundDecoder> platformOpenSoundDecoder(const std::string
     if (descriptor.get() < 0 || fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return nullptr;
     }
+    // Ogg Vorbis never reaches libsndfile, which would also leak memory on a damaged one.
+    if (looksLikeOggVorbis(descriptor.get())) {
+        return openVorbis(std::move(descriptor));
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open_fd(descriptor.get(), SFM_READ, &info, SF_FALSE);
     if (!file) {
         return nullptr;
     }
-    if (!isPlayable(info.samplerate, info.channels)) {
+    if (!isPlayable(info.samplerate, info.channels) ||
+        (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS) {
         sf_close(file);
         return nullptr;
-    }
-    if ((info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS) {
-        sf_close(file);
-        return openVorbis(std::move(descriptor));
     }
     return std::make_unique<LibsndfileDecoder>(std::move(descriptor), file, info);
 }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,13 @@ std::vector<float> sweep(int sampleRate, int channels, int frames) {
 
 // Every frame of a source, read in pieces of an odd size.
 std::vector<float> readAll(PlatformSoundSource& source) {
-    std::vector<float> samples(static_cast<size_t>(source.frameCount()) * source.channels());
+    std::vector<float> samples;
+    std::vector<float> piece(size_t(1000) * source.channels());
     uint32_t frame = 0;
-    while (frame < source.frameCount()) {
-        const int got = source.read(frame, samples.data() + frame * source.channels(), 1000);
-        if (got <= 0) {
-            break;
-        }
+    while (const int got = source.read(frame, piece.data(), 1000)) {
+        samples.insert(samples.end(), piece.begin(), piece.begin() + got * source.channels());
         frame += got;
     }
-    samples.resize(static_cast<size_t>(frame) * source.channels());
     return samples;
 }
 
@@ -206,6 +204,8 @@ TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
         {"WAV header cut short", good.substr(0, 30)},
         {"no data chunk", good.substr(0, 36)},
         {"no frames", wavBytes({}, {})},
+        {"a rate of 0", wavBytes({0, 1, 16, 1}, {0.1f, 0.2f})},
+        {"a rate of 1.5 MHz", wavBytes({1500000, 1, 16, 1}, {0.1f, 0.2f})},
         {"FLAC header cut short", flac.substr(0, 30)},
         {"FLAC without its first frame", flac.substr(0, flac.size() / 4)},
     };
@@ -282,6 +282,129 @@ TEST(SoundFile, AStreamReadsWhatTheWholeDecodeHoldsAtAnyPosition) {
             EXPECT_TRUE(readAt(*source, 0, 0).empty());
             EXPECT_TRUE(readAt(*source, 0, -5).empty());
         }
+    }
+}
+
+// The resident memory of this process, in bytes. Read without allocating, which under
+// AddressSanitizer would hold freed memory in quarantine and grow it.
+long residentBytes() {
+    char text[128] = {};
+    const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    const ssize_t got = fd >= 0 ? ::read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) {
+        close(fd);
+    }
+    long pages = 0;
+    long resident = 0;
+    if (got <= 0 || std::sscanf(text, "%ld %ld", &pages, &resident) != 2) {
+        ADD_FAILURE() << "cannot read /proc/self/statm";
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(SoundFile, AStreamOfMinutesPlaysThroughInLittleMemory) {
+    constexpr int RATE = 44100;
+    constexpr int SECONDS = 300;
+    ScratchDir dir;
+    // A second of the tone holds whole periods, so repeating it makes one long tone.
+    const std::string path =
+        writeSoundFile(dir.file("long.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, RATE, 2},
+                       tone(RATE, 2, RATE), SECONDS);
+    const long before = residentBytes();
+    const auto source = platformOpenSoundFile(path, true);
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->frameCount(), uint32_t(RATE * SECONDS));
+    std::vector<float> piece(1024 * 2);
+    uint32_t frame = 0;
+    long largest = 0;
+    double sumOfSquares = 0;
+    while (const int got = source->read(frame, piece.data(), 1024)) {
+        for (int i = 0; i < got * 2; i += 2) {
+            sumOfSquares += double(piece[i]) * piece[i];
+        }
+        frame += got;
+        largest = std::max(largest, residentBytes() - before);
+    }
+    EXPECT_EQ(frame, source->frameCount());
+    EXPECT_NEAR(std::sqrt(sumOfSquares / frame), LEFT_AMPLITUDE / std::sqrt(2.0), 1e-3);
+    // The whole sound as floats would take about 100 MB.
+    const long wholeSound = long(frame) * 2 * sizeof(float);
+    EXPECT_LT(largest, wholeSound / 20) << "of " << wholeSound;
+}
+
+TEST(SoundFile, AStreamWhoseFileShrinksOrVanishesStopsGivingFrames) {
+    ScratchDir dir;
+    for (const FormatCase& c : FORMATS) {
+        SCOPED_TRACE(c.name);
+        const SoundFileFormat& format = c.format;
+        const std::string path =
+            writeSoundFile(dir.file(c.name), format,
+                           sweep(format.sampleRate, format.channels, format.sampleRate * 3));
+        const auto source = platformOpenSoundFile(path, true);
+        ASSERT_NE(source, nullptr);
+        ASSERT_EQ(readAt(*source, 0, 1000).size(), size_t(1000) * format.channels);
+
+        ASSERT_EQ(truncate(path.c_str(), readFileBytes(path).size() / 3), 0);
+        uint32_t frame = 1000;
+        while (const int got = readAt(*source, frame, 1000).size() / format.channels) {
+            frame += got;
+        }
+        EXPECT_LT(frame, source->frameCount());
+
+        ASSERT_EQ(truncate(path.c_str(), 0), 0);
+        ASSERT_EQ(unlink(path.c_str()), 0);
+        for (uint32_t start : {0u, 1000u, source->frameCount() / 2}) {
+            EXPECT_TRUE(readAt(*source, start, 1000).empty()) << start;
+        }
+    }
+}
+
+// The number of samples in a FLAC file's stream information: the low 36 bits of the 8 bytes
+// from offset 18.
+std::string withFlacSampleCount(std::string bytes, uint64_t count) {
+    bytes[21] = static_cast<char>((bytes[21] & 0xF0) | ((count >> 32) & 0x0F));
+    for (int i = 0; i < 4; ++i) {
+        bytes[22 + i] = static_cast<char>(count >> (8 * (3 - i)));
+    }
+    return bytes;
+}
+
+std::string withWavDataSize(std::string bytes, uint32_t size) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[40 + i] = static_cast<char>(size >> (8 * i));
+    }
+    return bytes;
+}
+
+TEST(SoundFile, AHeaderThatOverstatesTheLengthGivesWhatIsThere) {
+    ScratchDir dir;
+    const std::vector<float> samples = constantSamples(0.25f, 1000);
+    const std::string flac = readFileBytes(
+        writeSoundFile(dir.file("a.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16}, samples));
+    const std::string wav = wavBytes({}, samples);
+    const struct {
+        const char* name;
+        std::string bytes;
+        uint32_t streamedFrameCount;
+    } cases[] = {
+        // Past 32 bits of frames, a stream's length is cut to the largest there is.
+        {"FLAC of 2^36 - 1 frames", withFlacSampleCount(flac, (uint64_t(1) << 36) - 1), UINT32_MAX},
+        {"FLAC of 2^32 frames", withFlacSampleCount(flac, uint64_t(1) << 32), UINT32_MAX},
+        {"FLAC of 2^31 frames", withFlacSampleCount(flac, uint64_t(1) << 31), 1u << 31},
+        // libsndfile holds a WAV's data to what the file has.
+        {"WAV of 4 GB", withWavDataSize(wav, 0xFFFFFFF0), 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(dir.file("long"), c.bytes);
+        const auto decoded = platformOpenSoundFile(dir.file("long"), false);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->frameCount(), 1000u);
+        const auto streamed = platformOpenSoundFile(dir.file("long"), true);
+        ASSERT_NE(streamed, nullptr);
+        EXPECT_EQ(streamed->frameCount(), c.streamedFrameCount);
+        EXPECT_EQ(readAll(*streamed).size(), 1000u);
+        EXPECT_TRUE(readAt(*streamed, 5000, 10).empty());
     }
 }
 

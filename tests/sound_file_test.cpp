@@ -186,6 +186,11 @@ TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
     const std::string good = wavBytes({}, {0.1f, 0.2f});
     const std::string flac = readFileBytes(writeSoundFile(
         dir.file("good.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16}, constantSamples(0.1f, 100)));
+    const auto vorbis = [&dir](int sampleRate) {
+        return readFileBytes(writeSoundFile(dir.file("a.ogg"),
+                                            {SF_FORMAT_OGG | SF_FORMAT_VORBIS, sampleRate},
+                                            constantSamples(0.1f, 1000)));
+    };
     const std::string threeChannels = readFileBytes(
         writeSoundFile(dir.file("three.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 3},
                        constantSamples(0.1f, 300)));
@@ -208,6 +213,7 @@ TEST(SoundFile, RefusesWhatIsNoSoundItCanPlay) {
         {"a rate of 1.5 MHz", wavBytes({1500000, 1, 16, 1}, {0.1f, 0.2f})},
         {"FLAC header cut short", flac.substr(0, 30)},
         {"FLAC without its first frame", flac.substr(0, flac.size() / 4)},
+        {"Ogg Vorbis chained at two rates", vorbis(22050) + vorbis(44100)},
     };
     for (const auto& c : cases) {
         writeFileBytes(dir.file("bad"), c.bytes);

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -301,6 +302,8 @@ TEST(FontLoading, ReloadsReleaseOldTexturesAndNoOthers) {
         font.loadFont(testFontPath, 0);  // size 0 still loads
         EXPECT_TRUE(font.isLoaded());
         EXPECT_EQ(font.getLineSpacing(), 0);
+        font.loadFont(testFontPath, INT_MAX);  // a size FreeType refuses, without overflow
+        EXPECT_TRUE(font.isLoaded());
     }
     EXPECT_TRUE(glIsTexture(bystander));
     glDeleteTextures(1, &bystander);

@@ -50,6 +50,14 @@ int maxTextureSide(bool withTextures) {
     return side;
 }
 
+// No real glyph spans more than a few ems, but a damaged font can make every glyph thousands
+// of pixels a side at 12 points: each would still fit a texture, and all of them together
+// would take gigabytes.
+long largestGlyphSide(int pointSize) {
+    const long emPixels = std::max(pointSize, 1) * 96L / 72;
+    return std::max(8 * emPixels, 64L);
+}
+
 // Whole pixels a side of the loaded glyph's bitmap, known before rendering allocates it: the
 // renderer covers the outline's control box out to whole pixels.
 FT_Vector bitmapSize(FT_GlyphSlot slot) {
@@ -64,7 +72,7 @@ FT_Vector bitmapSize(FT_GlyphSlot slot) {
 
 // Renders glyph i. A glyph whose bitmap would exceed maxBitmapSide stays empty but keeps its
 // advance and outline.
-RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased, int maxBitmapSide) {
+RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased, long maxBitmapSide) {
     const FT_UInt glyphIndex = FT_Get_Char_Index(face, (i + firstCharacterCode) % 256);
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT) != 0) {
         ofWriteLog(OF_ERROR, "error with FT_Load_Glyph %i", i);
@@ -78,8 +86,9 @@ RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased, int maxBitmapSi
     const FT_Vector size = bitmapSize(slot);
     if (size.x > maxBitmapSide || size.y > maxBitmapSide) {
         ofWriteLog(OF_WARNING,
-                   "glyph %i would be %ld x %ld pixels, too large for a texture: left empty", i,
-                   size.x, size.y);
+                   "glyph %i would be %ld x %ld pixels, too large for its font size or a texture: "
+                   "left empty",
+                   i, size.x, size.y);
         return glyph;
     }
     if (FT_Render_Glyph(slot, antiAliased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
@@ -249,7 +258,8 @@ bool ofTrueTypeFont::buildGlyphTable(const std::string& path) {
     }
     texturePadding = 3;
     quadPadding = 2;
-    const int maxBitmapSide = maxTextureSide(withTextures) - 2 * texturePadding;
+    const long maxBitmapSide = std::min<long>(maxTextureSide(withTextures) - 2 * texturePadding,
+                                              largestGlyphSide(pointSize));
 
     for (int i = 0; i < glyphCount; ++i) {
         const RenderedGlyph glyph = renderGlyph(face.get(), i, antiAliased, maxBitmapSide);

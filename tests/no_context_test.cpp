@@ -42,7 +42,8 @@ TEST(FontWithoutContext, GlyphsTooLargeForATextureStayEmpty) {
     EXPECT_EQ(letter.bitmapRows, 0);
     EXPECT_GT(letter.advance, 4096);
     EXPECT_NE(log.find("OF_WARNING: glyph 44 would be "), std::string::npos) << log;
-    EXPECT_NE(log.find(" pixels, too large for a texture: left empty\n"), std::string::npos);
+    EXPECT_NE(log.find(" pixels, too large for its font size or a texture: left empty\n"),
+              std::string::npos);
     EXPECT_GT(font.metricsOf('.').bitmapWidth, 1000);
     EXPECT_EQ(log.find("glyph 13 "), std::string::npos);
 }

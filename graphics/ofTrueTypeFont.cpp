@@ -2,11 +2,14 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "ofDataPath.h"
 #include "ofGlyphContours.h"
@@ -35,7 +38,41 @@ struct RenderedGlyph {
     bool outlineLoaded = false;
 };
 
-RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased) {
+// FreeType allows bitmaps up to 65535 pixels a side; a damaged font can ask for that at any
+// size. Without a context no texture is made, but rendering alone would still allocate it.
+const int maxTextureSideWithoutContext = 4096;
+
+int maxTextureSide(bool withTextures) {
+    GLint side = maxTextureSideWithoutContext;
+    if (withTextures) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    }
+    return side;
+}
+
+// No real glyph spans more than a few ems, but a damaged font can make every glyph thousands
+// of pixels a side at 12 points: each would still fit a texture, and all of them together
+// would take gigabytes.
+long largestGlyphSide(int pointSize) {
+    const long emPixels = std::max(pointSize, 1) * 96L / 72;
+    return std::max(8 * emPixels, 64L);
+}
+
+// Whole pixels a side of the loaded glyph's bitmap, known before rendering allocates it: the
+// renderer covers the outline's control box out to whole pixels.
+FT_Vector bitmapSize(FT_GlyphSlot slot) {
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {static_cast<FT_Pos>(slot->bitmap.width), static_cast<FT_Pos>(slot->bitmap.rows)};
+    }
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    auto pixels = [](FT_Pos low, FT_Pos high) { return ((high + 63) >> 6) - (low >> 6); };
+    return {pixels(box.xMin, box.xMax), pixels(box.yMin, box.yMax)};
+}
+
+// Renders glyph i. A glyph whose bitmap would exceed maxBitmapSide stays empty but keeps its
+// advance and outline.
+RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased, long maxBitmapSide) {
     const FT_UInt glyphIndex = FT_Get_Char_Index(face, (i + firstCharacterCode) % 256);
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT) != 0) {
         ofWriteLog(OF_ERROR, "error with FT_Load_Glyph %i", i);
@@ -44,6 +81,16 @@ RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased) {
     const FT_GlyphSlot slot = face->glyph;
     RenderedGlyph glyph;
     glyph.outlineLoaded = true;
+    // Whole pixels toward minus infinity.
+    glyph.advance = static_cast<int>(slot->advance.x >> 6);
+    const FT_Vector size = bitmapSize(slot);
+    if (size.x > maxBitmapSide || size.y > maxBitmapSide) {
+        ofWriteLog(OF_WARNING,
+                   "glyph %i would be %ld x %ld pixels, too large for its font size or a texture: "
+                   "left empty",
+                   i, size.x, size.y);
+        return glyph;
+    }
     if (FT_Render_Glyph(slot, antiAliased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
         ofWriteLog(OF_ERROR, "error with FT_Render_Glyph %i", i);
         return glyph;
@@ -53,8 +100,6 @@ RenderedGlyph renderGlyph(FT_Face face, int i, bool antiAliased) {
     glyph.pitch = slot->bitmap.pitch;
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
-    // Whole pixels toward minus infinity.
-    glyph.advance = static_cast<int>(slot->advance.x >> 6);
     glyph.pixelMode = slot->bitmap.pixel_mode;
     glyph.buffer = slot->bitmap.buffer;
     return glyph;
@@ -126,6 +171,14 @@ void uploadGlyphTexture(GLuint name, const std::vector<unsigned char>& image, in
                  GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, image.data());
 }
 
+// FreeType objects released in every way out of a load, the face before its library.
+struct FreeTypeRelease {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using FreeTypeLibrary = std::unique_ptr<FT_LibraryRec_, FreeTypeRelease>;
+using FreeTypeFace = std::unique_ptr<FT_FaceRec_, FreeTypeRelease>;
+
 // The smallest rectangle round every box added; (-1, -1) and empty before the first.
 class BoundsGrower {
   public:
@@ -164,22 +217,33 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
                               bool makeContours) {
     hasContours = makeContours;
     releaseGlyphs();
-    fileName = ofResolveDataPath(fileName, false);
     antiAliased = antiAliasedGlyphs;
     allCharacterCodes = allCodes;
     pointSize = size;
+    // A damaged font can ask for more memory than there is; that ends this load, not the program.
+    try {
+        loaded = buildGlyphTable(ofResolveDataPath(fileName, false));
+    } catch (const std::bad_alloc&) {
+        releaseGlyphs();
+        ofWriteLog(OF_ERROR, "not enough memory to load the font %s", fileName.c_str());
+    }
+}
 
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
+bool ofTrueTypeFont::buildGlyphTable(const std::string& path) {
+    FT_Library rawLibrary = nullptr;
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
         ofWriteLog(OF_ERROR, " PROBLEM WITH FT lib");
-        return;
+        return false;
     }
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, fileName.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(library);
-        return;
+    const FreeTypeLibrary library(rawLibrary);
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(library.get(), path.c_str(), 0, &rawFace) != 0) {
+        return false;
     }
-    FT_Set_Char_Size(face, pointSize * 64, pointSize * 64, 96, 96);
+    const FreeTypeFace face(rawFace);
+    // In 26.6 fixed point, wide enough for any point size.
+    const FT_F26Dot6 charSize = static_cast<FT_F26Dot6>(pointSize) * 64;
+    FT_Set_Char_Size(face.get(), charSize, charSize, 96, 96);
     lineSpacing = pointSize * 1.43f;
     glyphCount = allCharacterCodes ? 256 : 95;
     glyphMetrics.assign(glyphCount, ofGlyphMetrics());
@@ -194,15 +258,17 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
     }
     texturePadding = 3;
     quadPadding = 2;
+    const long maxBitmapSide = std::min<long>(maxTextureSide(withTextures) - 2 * texturePadding,
+                                              largestGlyphSide(pointSize));
 
     for (int i = 0; i < glyphCount; ++i) {
-        const RenderedGlyph glyph = renderGlyph(face, i, antiAliased);
+        const RenderedGlyph glyph = renderGlyph(face.get(), i, antiAliased, maxBitmapSide);
         if (hasContours) {
             if (traceContours) {
                 std::printf("\n\ncharacter %c: \n", (i + firstCharacterCode) % 256);
             }
             if (glyph.outlineLoaded) {
-                glyphContours[i] = extractGlyphContours(face);
+                glyphContours[i] = extractGlyphContours(face.get());
             }
         }
         const int textureWidth = nextPowerOfTwo(glyph.width + 2 * texturePadding);
@@ -218,9 +284,7 @@ void ofTrueTypeFont::loadFont(std::string fileName, int size, bool antiAliasedGl
             uploadGlyphTexture(glyphTextures[i], image, textureWidth, textureHeight, antiAliased);
         }
     }
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    loaded = true;
+    return true;
 }
 
 void ofTrueTypeFont::releaseGlyphs() {

@@ -35,6 +35,9 @@ class ofTrueTypeFont {
     void loadFont(std::string fileName, int pointSize, bool antiAliased, bool allCharacterCodes,
                   bool makeContours);
 
+    // Whether the last loadFont made the glyph table.
+    bool isLoaded() const { return loaded; }
+
     void drawText(std::string text, float x, float y);
     void drawGlyph(int index);
 
@@ -56,6 +59,8 @@ class ofTrueTypeFont {
     enum class TextStep { newline, blank, glyph, skip };
     TextStep classify(unsigned char code, int& glyph) const;
     void releaseGlyphs();
+    // Renders every glyph of the font file at pointSize; false when the file does not open.
+    bool buildGlyphTable(const std::string& path);
     // Whether the font is loaded; if not, logs the unloaded-font error naming reportedLine.
     bool loadedOrReport(int reportedLine) const;
     // Whether contours can be drawn; if not, says why.

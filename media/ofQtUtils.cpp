@@ -26,7 +26,8 @@ void ofStartQuickTime() {
     }
     ofWriteLog(OF_ERROR, std::string(53, '-'));
     ofWriteLog(OF_ERROR, "sorry, there is a problem with quicktime starting up... please check!");
-    std::exit(0);
+    // A program that cannot go on without the toolkit must not report success.
+    std::exit(EXIT_FAILURE);
 }
 
 void ofCloseQuickTime() {

@@ -49,17 +49,40 @@ struct pictureSize {
 // The overrule pictures are small; the photo of the first turn fills its frame.
 constexpr pictureSize setupSizes[] = {{27, 110, 83}, {1, 330, 250}, {32, 110, 83}, {33, 110, 83}};
 
-// The loaders stay silent about missing files, so a game started from the wrong folder
-// would show a black map with no word why: stop before anything is loaded.
+// Stops the game before it shows a black map or no text with no word why.
+[[noreturn]] void stopGame(const std::string& message) {
+    ofWriteLog(OF_FATAL_ERROR, message);
+    std::exit(EXIT_FAILURE);
+}
+
+// The file as the messages that stop the game name it, with the absolute data folder.
+std::string dataFileInFolder(const std::string& file) {
+    std::error_code ignored;
+    const std::string path =
+        std::filesystem::absolute(ofResolveDataPath(file, false), ignored).string();
+    const std::string folder = path.substr(0, path.size() - file.size());
+    return "data file \"" + file + "\" in the data folder " + folder;
+}
+
+[[noreturn]] void stopOverUnreadableFile(const std::string& file) {
+    stopGame(dataFileInFolder(file) + " could not be read");
+}
+
+// Every file is looked for before anything is loaded, so a wrong folder stops the game at once.
 void requireDataFile(const std::string& file) {
-    const std::string path = ofResolveDataPath(file, false);
-    if (!std::filesystem::is_regular_file(path)) {
-        const std::string absolutePath = std::filesystem::absolute(path).string();
-        const std::string folder = absolutePath.substr(0, absolutePath.size() - file.size());
-        ofWriteLog(OF_FATAL_ERROR,
-                   "missing data file \"" + file + "\" in the data folder " + folder);
-        std::exit(EXIT_FAILURE);
+    std::error_code ignored;
+    const std::filesystem::file_status status =
+        std::filesystem::status(ofResolveDataPath(file, false), ignored);
+    if (std::filesystem::is_regular_file(status)) {
+        return;
     }
+    if (std::filesystem::is_directory(status)) {
+        stopGame(dataFileInFolder(file) + " is a folder, not a file");
+    }
+    if (std::filesystem::exists(status)) {
+        stopOverUnreadableFile(file);  // a device or pipe, which a loader could wait on forever
+    }
+    stopGame("missing " + dataFileInFolder(file));
 }
 
 void requireDataFiles(const std::vector<pictureLoad>& loads) {
@@ -67,6 +90,19 @@ void requireDataFiles(const std::vector<pictureLoad>& loads) {
         requireDataFile(load.file);
     }
     requireDataFile(fontFile);
+}
+
+void loadPicture(ofImage& picture, const std::string& file) {
+    if (!picture.loadFromFile(file)) {
+        stopOverUnreadableFile(file);
+    }
+}
+
+void loadGameFont(ofTrueTypeFont& font, int size) {
+    font.loadFont(fontFile, size);
+    if (!font.isLoaded()) {
+        stopOverUnreadableFile(fontFile);
+    }
 }
 
 void nameCalendar() {
@@ -122,7 +158,7 @@ void testApp::setup() {
     rerollUnitTypes(axisUnits, true);
     rerollUnitTypes(sovietUnits, false);
     for (const pictureLoad& load : loads) {
-        (load.slot == mapSlot ? mapImage : photos[load.slot]).loadFromFile(load.file);
+        loadPicture(load.slot == mapSlot ? mapImage : photos[load.slot], load.file);
     }
     for (const pictureSize& size : setupSizes) {
         photos[size.slot].resize(size.width, size.height);
@@ -141,7 +177,7 @@ void testApp::setup() {
     ofReseedRandom();
     numberPlanOptions(axisPlanOptions);
     numberPlanOptions(sovietPlanOptions);
-    sharedFont.loadFont(fontFile, axisPlanOptions[0].textSize);
+    loadGameFont(sharedFont, axisPlanOptions[0].textSize);
     ofSetClearColor(0, 0, 0);
     ofLimitFrameRate(60);
     ofDisableFill();
@@ -159,6 +195,6 @@ void testApp::setup() {
     makePlans();
     applyChosenPlans();
     backgroundColour = {200, 245, 200};
-    appFont.loadFont(fontFile, 12);
+    loadGameFont(appFont, 12);
     photos[currentPhotoSlot()].resize(330, 250);
 }

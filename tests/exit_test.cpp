@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "keep_gl_driver.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
 #include "ofEvents.h"
 #include "ofGlutCallbacks.h"
+#include "platform_gl_driver.h"
 
 // After Poco, whose headers X11's macros would break.
 #include <GL/glx.h>
@@ -45,7 +45,7 @@ struct EndingApp : ofBaseApp {
 };
 
 void runToEnd(ofBaseApp* app) {
-    keepGlDriverLoaded();
+    platformKeepGlDriverMapped();
     ofAppEvents.exit += Poco::delegate(&listener, &ExitListener::onExit);
     static ofAppGlutWindow window;
     ofOpenWindow(&window, 200, 150, 0);

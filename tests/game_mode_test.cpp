@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "keep_gl_driver.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "platform_gl_driver.h"
 #include "stdout_capture.h"
 
 // Its own process: GLUT opens one window per test program.
 TEST(GameMode, AnImpossibleFormatIsReportedAndAWindowOpensInstead) {
-    keepGlDriverLoaded();
+    platformKeepGlDriverMapped();
     static ofAppGlutWindow window;
     EXPECT_EQ(capturedStdout([] { ofOpenWindow(&window, 123, 45, 2); }),
               "OF_ERROR: game mode error: selected format (123x45:32@60) not available \n\n");

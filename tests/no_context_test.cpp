@@ -7,6 +7,7 @@
 #include "font_probe.h"
 #include "gl_window.h"
 #include "ofImage.h"
+#include "platform_gl_context.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -27,6 +28,25 @@ const bool earlyLoad = [] {
     earlyImage().allocate(4, 2, OF_TYPE_COLOUR);
     return true;
 }();
+
+// Runs first, before any test opens the window. Without a window a glyph's bitmap may be at
+// most 4096 pixels a side: at 8000 points the letters exceed that and stay empty but keep their
+// advance, while a full stop still renders.
+TEST(FontWithoutContext, GlyphsTooLargeForATextureStayEmpty) {
+    ASSERT_FALSE(platformHasGlContext());
+    FontProbe font;
+    const std::string log = capturedStdout([&] { font.loadFont(testFontPath, 8000); });
+    ASSERT_TRUE(font.isLoaded());
+    const ofGlyphMetrics& letter = font.metricsOf('M');
+    EXPECT_EQ(letter.bitmapWidth, 0);
+    EXPECT_EQ(letter.bitmapRows, 0);
+    EXPECT_GT(letter.advance, 4096);
+    EXPECT_NE(log.find("OF_WARNING: glyph 44 would be "), std::string::npos) << log;
+    EXPECT_NE(log.find(" pixels, too large for its font size or a texture: left empty\n"),
+              std::string::npos);
+    EXPECT_GT(font.metricsOf('.').bitmapWidth, 1000);
+    EXPECT_EQ(log.find("glyph 13 "), std::string::npos);
+}
 
 TEST(FontWithoutContext, MetricsWorkAndDrawingWarnsUntilReloaded) {
     ASSERT_TRUE(earlyLoad);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,19 +67,19 @@ void startWithLogOnStderr() {
     ofStartQuickTime();
 }
 
-TEST_F(QtUtils, AFailedStartEndsTheProcessAfterTwoLines) {
+TEST_F(QtUtils, AFailedStartEndsTheProcessAsAFailureAfterTwoLines) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char* expected =
         "^OF_ERROR: -----------------------------------------------------\n"
         "OF_ERROR: sorry, there is a problem with quicktime starting up\\.\\.\\. please check!\n$";
     platformMovieSetRuntime(nullptr);
-    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(0), expected);
+    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(EXIT_FAILURE), expected);
     platformMovieSetRuntime(&runtime);
     runtime.initialiseResult = -1;
-    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(0), expected);
+    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(EXIT_FAILURE), expected);
     runtime.initialiseResult = PLATFORM_MOVIE_NO_ERROR;
     runtime.enterResult = -1;
-    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(0), expected);
+    EXPECT_EXIT(startWithLogOnStderr(), testing::ExitedWithCode(EXIT_FAILURE), expected);
 }
 
 PlatformFixed toFixed(double value) {

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ uint32_t bigEndian(const std::string& bytes, size_t at, int size) {
     return value;
 }
 
+// Where the table with the tag begins in a TrueType font file; 0 when there is none.
+size_t tableOffset(const std::string& font, const std::string& tag) {
+    for (uint32_t i = 0; i < bigEndian(font, 4, 2); ++i) {
+        const size_t record = 12 + 16 * i;
+        if (font.compare(record, 4, tag) == 0) {
+            return bigEndian(font, record + 8, 4);
+        }
+    }
+    return 0;
+}
+
 // The test font with the outline data of one character overwritten, so that
 // FreeType fails to load that glyph alone.
 std::string fontWithBrokenGlyph(unsigned char code) {
@@ -54,19 +66,9 @@ std::string fontWithBrokenGlyph(unsigned char code) {
     FT_Done_FreeType(library);
 
     std::string font = readFileBytes(testFontPath);
-    size_t glyf = 0, loca = 0, head = 0;
-    for (uint32_t i = 0; i < bigEndian(font, 4, 2); ++i) {
-        const size_t record = 12 + 16 * i;
-        const std::string tag = font.substr(record, 4);
-        const size_t offset = bigEndian(font, record + 8, 4);
-        if (tag == "glyf") {
-            glyf = offset;
-        } else if (tag == "loca") {
-            loca = offset;
-        } else if (tag == "head") {
-            head = offset;
-        }
-    }
+    const size_t glyf = tableOffset(font, "glyf");
+    const size_t loca = tableOffset(font, "loca");
+    const size_t head = tableOffset(font, "head");
     const bool longOffsets = bigEndian(font, head + 50, 2) == 1;
     auto locaEntry = [&](FT_UInt index) {
         return longOffsets ? bigEndian(font, loca + 4 * index, 4)
@@ -75,6 +77,16 @@ std::string fontWithBrokenGlyph(unsigned char code) {
     for (size_t at = glyf + locaEntry(glyph); at < glyf + locaEntry(glyph + 1); ++at) {
         font[at] = '\x7f';
     }
+    return font;
+}
+
+// The test font claiming 16 font units to the em instead of 2048, as a damaged font can:
+// at 12 points every glyph is then a thousand pixels or more a side.
+std::string fontWithTinyEm() {
+    std::string font = readFileBytes(testFontPath);
+    const size_t unitsPerEm = tableOffset(font, "head") + 18;
+    font[unitsPerEm] = 0;
+    font[unitsPerEm + 1] = 16;
     return font;
 }
 
@@ -301,6 +313,8 @@ TEST(FontLoading, ReloadsReleaseOldTexturesAndNoOthers) {
         font.loadFont(testFontPath, 0);  // size 0 still loads
         EXPECT_TRUE(font.isLoaded());
         EXPECT_EQ(font.getLineSpacing(), 0);
+        font.loadFont(testFontPath, INT_MAX);  // a size FreeType refuses, without overflow
+        EXPECT_TRUE(font.isLoaded());
     }
     EXPECT_TRUE(glIsTexture(bystander));
     glDeleteTextures(1, &bystander);
@@ -321,6 +335,31 @@ TEST(FontLoading, GlyphThatFailsToLoadIsLoggedAndLeftEmpty) {
     EXPECT_EQ(broken.advance, 0);
     EXPECT_GT(font.metricsOf('A').bitmapWidth, 0);
     EXPECT_GT(font.metricsOf('C').bitmapWidth, 0);
+}
+
+// Glyphs far larger than any at their size would take gigabytes of textures together: they
+// stay empty, each with a warning, and keep their advance.
+TEST(FontLoading, GlyphsFarLargerThanTheirSizeStayEmpty) {
+    ensureGlWindow();
+    ScratchDir scratch;
+    const std::string path = scratch.file("huge.ttf");
+    writeFileBytes(path, fontWithTinyEm());
+    FontProbe font;
+    const std::string log = capturedStdout([&] { font.loadFont(path, 12); });
+    ASSERT_TRUE(font.isLoaded());
+    for (unsigned char code : {'M', '.'}) {
+        const ofGlyphMetrics& m = font.metricsOf(code);
+        EXPECT_EQ(m.bitmapWidth, 0) << code;
+        EXPECT_EQ(m.bitmapRows, 0) << code;
+        EXPECT_GT(m.advance, 128) << code;
+        GLint width = 0;
+        glBindTexture(GL_TEXTURE_2D, font.textureOf(code));
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        EXPECT_EQ(width, 8) << code;
+    }
+    EXPECT_NE(log.find("OF_WARNING: glyph 44 would be "), std::string::npos) << log;
+    EXPECT_NE(log.find(" pixels, too large for its font size or a texture: left empty\n"),
+              std::string::npos);
 }
 
 }  // namespace

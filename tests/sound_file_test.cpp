@@ -283,6 +283,14 @@ TEST(SoundFile, AStreamReadsWhatTheWholeDecodeHoldsAtAnyPosition) {
             ASSERT_EQ(got.size(), expected.size());
             EXPECT_LE(largestDifference(got, expected), c.seekTolerance);
         }
+        // Reading on from the start, each piece from a little before the last one ended.
+        for (uint32_t start = 0; start + 1000 < frames; start += 998) {
+            const std::vector<float> got = readAt(*streamed, start, 1000);
+            ASSERT_EQ(got.size(), size_t(1000) * format.channels) << start;
+            ASSERT_LE(largestDifference(got, slice(all, format.channels, start, 1000)),
+                      c.seekTolerance)
+                << start;
+        }
         for (PlatformSoundSource* source : {decoded.get(), streamed.get()}) {
             EXPECT_TRUE(readAt(*source, frames, 10).empty());
             EXPECT_TRUE(readAt(*source, 0, 0).empty());

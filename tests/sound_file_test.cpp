@@ -247,6 +247,13 @@ std::vector<float> readAt(PlatformSoundSource& source, uint32_t firstFrame, int 
     return samples;
 }
 
+// Three seconds of a sweep in the case's format, long enough for several stream blocks.
+std::string writeThreeSecondSweep(const ScratchDir& dir, const FormatCase& c) {
+    const SoundFileFormat& format = c.format;
+    return writeSoundFile(dir.file(c.name), format,
+                          sweep(format.sampleRate, format.channels, format.sampleRate * 3));
+}
+
 float largestDifference(const std::vector<float>& a, const std::vector<float>& b) {
     float largest = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
@@ -260,9 +267,7 @@ TEST(SoundFile, AStreamReadsWhatTheWholeDecodeHoldsAtAnyPosition) {
     for (const FormatCase& c : FORMATS) {
         SCOPED_TRACE(c.name);
         const SoundFileFormat& format = c.format;
-        const std::string path =
-            writeSoundFile(dir.file(c.name), format,
-                           sweep(format.sampleRate, format.channels, format.sampleRate * 3));
+        const std::string path = writeThreeSecondSweep(dir, c);
         const auto decoded = platformOpenSoundFile(path, false);
         const auto streamed = platformOpenSoundFile(path, true);
         ASSERT_NE(decoded, nullptr);
@@ -351,9 +356,7 @@ TEST(SoundFile, AStreamWhoseFileShrinksOrVanishesStopsGivingFrames) {
     for (const FormatCase& c : FORMATS) {
         SCOPED_TRACE(c.name);
         const SoundFileFormat& format = c.format;
-        const std::string path =
-            writeSoundFile(dir.file(c.name), format,
-                           sweep(format.sampleRate, format.channels, format.sampleRate * 3));
+        const std::string path = writeThreeSecondSweep(dir, c);
         const auto source = platformOpenSoundFile(path, true);
         ASSERT_NE(source, nullptr);
         ASSERT_EQ(readAt(*source, 0, 1000).size(), size_t(1000) * format.channels);

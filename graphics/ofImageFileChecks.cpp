@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ofFixedHeaderSize.h"
 #include "ofGifFrameSize.h"
 #include "ofLog.h"
 #include "ofTgaFileCheck.h"
@@ -20,25 +21,38 @@ struct PictureSize {
     uint64_t bitsPerPixel = 0;
 };
 
-// Formats whose size can be read without decoding: FreeImage loads most headers alone.
+// Formats whose size can be read without decoding: FreeImage loads most headers alone, and
+// a few others are read here.
 bool sizeReadable(FREE_IMAGE_FORMAT format) {
-    return format == FIF_GIF || FreeImage_FIFSupportsNoPixels(format);
+    return format == FIF_GIF || format == FIF_DDS || format == FIF_SGI ||
+           FreeImage_FIFSupportsNoPixels(format);
 }
 
-bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& size) {
-    if (format == FIF_GIF) {
-        unsigned width = 0, height = 0;
-        const bool read = ofGifFrameSize(path, width, height);
-        size = {width, height, 8};
-        return read;
-    }
+bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
+                    unsigned& height, unsigned& bits) {
     FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
     if (header == nullptr) {
         return false;
     }
-    size = {FreeImage_GetWidth(header), FreeImage_GetHeight(header), FreeImage_GetBPP(header)};
+    width = FreeImage_GetWidth(header);
+    height = FreeImage_GetHeight(header);
+    bits = FreeImage_GetBPP(header);
     FreeImage_Unload(header);
     return true;
+}
+
+bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& size) {
+    unsigned width = 0, height = 0, bits = 8;
+    bool read = false;
+    if (format == FIF_GIF) {
+        read = ofGifFrameSize(path, width, height);
+    } else if (format == FIF_DDS || format == FIF_SGI) {
+        read = ofFixedHeaderSize(path, format, width, height, bits);
+    } else {
+        read = headerOnlySize(path, format, width, height, bits);
+    }
+    size = {width, height, bits};
+    return read;
 }
 
 bool withinLimits(const PictureSize& size) {

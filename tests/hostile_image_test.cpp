@@ -25,6 +25,10 @@ std::string littleEndian(uint32_t value, int bytes) {
     return out;
 }
 
+std::string bigEndian16(uint16_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
 std::string bigEndian32(uint32_t value) {
     std::string out;
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -59,6 +63,18 @@ std::string gifHeader(uint16_t width, uint16_t height) {
     return "GIF89a" + littleEndian(1, 2) + littleEndian(1, 2) + std::string(3, '\0') + "\x2c" +
            std::string(4, '\0') + littleEndian(width, 2) + littleEndian(height, 2) +
            std::string{0, 8, 0} + "\x3b";
+}
+
+// An SGI header claiming width x height in three channels.
+std::string sgiHeader(uint16_t width, uint16_t height) {
+    return std::string{0x01, static_cast<char>(0xda), 0, 1, 0, 3} + bigEndian16(width) +
+           bigEndian16(height) + bigEndian16(3) + std::string(500, '\0');
+}
+
+// A DDS header claiming width x height.
+std::string ddsHeader(uint32_t width, uint32_t height) {
+    return "DDS " + littleEndian(124, 4) + littleEndian(0x100f, 4) + littleEndian(height, 4) +
+           littleEndian(width, 4) + std::string(108, '\0');
 }
 
 // A TGA header: run-length true colour (type 10) or plain (type 2), 24 bits, top row first.
@@ -123,6 +139,8 @@ TEST_F(HostileImageTest, HugePicturesAreRefusedFromTheirHeaderQuicklyAndInLittle
         {"huge.png", pngHeader(100000, 100000), "100000 by 100000 pixels of 24 bits"},
         {"huge.gif", gifHeader(65535, 65535), "65535 by 65535 pixels of 8 bits"},
         {"huge.tga", tgaHeader(2, 65535, 65535), "65535 by 65535 pixels of 24 bits"},
+        {"huge.sgi", sgiHeader(65535, 65535), "65535 by 65535 pixels of 24 bits"},
+        {"huge.dds", ddsHeader(100000, 100000), "100000 by 100000 pixels of 32 bits"},
         {"long.bmp", bmpHeader(16385, 1), "16385 by 1 pixels of 24 bits"},
         {"square.png", pngHeader(16384, 16385), "16384 by 16385 pixels of 24 bits"},
     };

@@ -6,6 +6,7 @@
 #include "ofFixedHeaderSize.h"
 #include "ofGifFrameSize.h"
 #include "ofLog.h"
+#include "ofPnmHeaderCheck.h"
 #include "ofTgaFileCheck.h"
 
 namespace {
@@ -69,6 +70,11 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
     return format == FIF_XBM || format == FIF_JNG || format == FIF_MNG || format == FIF_JXR;
 }
 
+bool isPnm(FREE_IMAGE_FORMAT format) {
+    return format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
+           format == FIF_PPM || format == FIF_PPMRAW;
+}
+
 bool sizeAllowed(const std::string& path, FREE_IMAGE_FORMAT format) {
     PictureSize size;
     if (!readSize(path, format, size)) {
@@ -97,6 +103,9 @@ bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format) 
     }
     // The TGA decoder trusts the file even while reading the header alone.
     if (format == FIF_TARGA && !ofTgaSafeToDecode(path)) {
+        return false;
+    }
+    if (isPnm(format) && !ofPnmHeaderNumbersFit(path)) {
         return false;
     }
     return !sizeReadable(format) || sizeAllowed(path, format);

@@ -1,6 +1,7 @@
 // Files made to harm the loader: headers claiming huge pictures, TGA data that does not fit
-// the picture it declares. Each must fail cleanly and say which file it refused; none may
-// allocate the picture it claims. The checks are ours, so they hold with any FreeImage build.
+// the picture it declares, header numbers that wrap. Each must fail cleanly and say which file it
+// refused; none may allocate the picture it claims. The checks are ours, so they hold with any
+// FreeImage build.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -170,7 +171,7 @@ TEST_F(HostileImageTest, RunLengthTgaLoadsWhenItsPacketsFillThePicture) {
     EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + expected.size()), expected);
 }
 
-TEST_F(HostileImageTest, TgaWhoseDataDoesNotFitItsPictureIsRefused) {
+TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
     const std::string overrun = tgaHeader(10, 3, 2) + repeatPacket(128, blue);
     struct Case {
         const char* name;
@@ -188,6 +189,9 @@ TEST_F(HostileImageTest, TgaWhoseDataDoesNotFitItsPictureIsRefused) {
         {"too-dense.tga", tgaHeader(10, 1, 64) + repeatPacket(64, blue),
          ": its run-length data does not fit a 1 by 64 picture"},
         {"no-header.tga", std::string(10, '\0'), "could not read "},
+        // A width that wraps to -1 in the decoder's int: it would write rows of 512 MB.
+        {"wrapped.ppm", "P4 4294967295 2\n" + std::string(64, '\xff'),
+         ": its header holds a number too large"},
         {"stamp-outside.tga",
          tgaHeader(2, 1, 1) + blue + tgaFooter(18 + 3) /* no room for the extension area */,
          "could not read "},

@@ -10,6 +10,8 @@ const int signatureBytes = 6;
 const int screenBytes = 7;
 const int extensionIntroducer = 0x21;
 const int frameSeparator = 0x2C;
+const int frameBytes = 9;
+const int maxCodeBits = 8;
 
 unsigned littleEndianWord(const uint8_t* bytes) {
     return bytes[0] | bytes[1] << 8;
@@ -52,12 +54,14 @@ bool ofGifFrameSize(const std::string& path, unsigned& width, unsigned& height) 
             return false;
         }
     }
-    // The frame's left and top, then its width and height.
-    uint8_t frame[8];
-    if (block != frameSeparator || !file.read(frame, sizeof frame)) {
+    // The frame's left, top, width, height and flags, its colour table, then its code size.
+    uint8_t frame[frameBytes];
+    if (block != frameSeparator || !file.read(frame, frameBytes) ||
+        !skipColourTable(file, frame[8])) {
         return false;
     }
+    const int codeBits = file.next();
     width = littleEndianWord(frame + 4);
     height = littleEndianWord(frame + 6);
-    return true;
+    return codeBits >= 0 && codeBits <= maxCodeBits;
 }

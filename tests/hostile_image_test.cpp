@@ -59,11 +59,11 @@ std::string pngHeader(uint32_t width, uint32_t height) {
            pngChunk("IDAT", "") + pngChunk("IEND", "");
 }
 
-// A GIF whose first frame claims width x height, with an empty image after it.
-std::string gifHeader(uint16_t width, uint16_t height) {
+// A GIF whose first frame claims width x height and an LZW code size, with an empty image.
+std::string gifHeader(uint16_t width, uint16_t height, char codeBits = 8) {
     return "GIF89a" + littleEndian(1, 2) + littleEndian(1, 2) + std::string(3, '\0') + "\x2c" +
            std::string(4, '\0') + littleEndian(width, 2) + littleEndian(height, 2) +
-           std::string{0, 8, 0} + "\x3b";
+           std::string{0, codeBits, 0} + "\x3b";
 }
 
 // An SGI header claiming width x height in three channels.
@@ -189,6 +189,8 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
         {"too-dense.tga", tgaHeader(10, 1, 64) + repeatPacket(64, blue),
          ": its run-length data does not fit a 1 by 64 picture"},
         {"no-header.tga", std::string(10, '\0'), "could not read "},
+        // The decoder's string table holds the codes of at most 12 bits.
+        {"code-size.gif", gifHeader(4, 4, 12), "could not read "},
         // A width that wraps to -1 in the decoder's int: it would write rows of 512 MB.
         {"wrapped.ppm", "P4 4294967295 2\n" + std::string(64, '\xff'),
          ": its header holds a number too large"},

@@ -63,11 +63,14 @@ bool withinLimits(const PictureSize& size) {
            pixels * pixelBytes <= maxDecodedBytes;
 }
 
-// XBM's decoder overruns its line buffer on the stack with any line too long for it; the JNG and
-// MNG chunk reader never stops on a file that ends early; the JPEG XR library ends the program
-// on a failed assertion over a malformed file.
+// Decoders that a few seconds of fuzzing broke in ways no check of the header can rule out:
+// XBM's overruns its line buffer on the stack with any line too long for it; TIFF's reads and
+// writes past its strip buffer for some sample layouts; PSD's run-length decoder runs past both
+// its buffers; the JNG and MNG chunk reader never stops on a file that ends early; the JPEG XR
+// library ends the program on a failed assertion over a malformed file.
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
-    return format == FIF_XBM || format == FIF_JNG || format == FIF_MNG || format == FIF_JXR;
+    return format == FIF_XBM || format == FIF_TIFF || format == FIF_PSD || format == FIF_JNG ||
+           format == FIF_MNG || format == FIF_JXR;
 }
 
 bool isPnm(FREE_IMAGE_FORMAT format) {

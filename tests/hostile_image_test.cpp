@@ -208,16 +208,33 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
     }
 }
 
+// A small valid picture in a format FreeImage writes.
+std::string savedPicture(FREE_IMAGE_FORMAT format, const std::string& path) {
+    FIBITMAP* bitmap = FreeImage_Allocate(4, 3, 24);
+    FreeImage_Save(format, bitmap, path.c_str(), 0);
+    FreeImage_Unload(bitmap);
+    return readFileBytes(path);
+}
+
 TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
-    const std::string xbm =
-        "#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {0x00};\n";
-    EXPECT_EQ(refusedLoadLog("picture.xbm", xbm), "OF_ERROR: error loading image - " +
-                                                      scratch.file("picture.xbm") +
-                                                      ": XBM files are not read\n");
-    const std::string jng = "\x8bJNG\r\n\x1a\n";
-    EXPECT_EQ(refusedLoadLog("picture.png", jng), "OF_ERROR: error loading image - " +
-                                                      scratch.file("picture.png") +
-                                                      ": JNG files are not read\n");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"picture.xbm", "#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {0};\n",
+         "XBM"},
+        {"picture.tif", savedPicture(FIF_TIFF, scratch.file("saved.tif")), "TIFF"},
+        {"picture.psd", savedPicture(FIF_PSD, scratch.file("saved.psd")), "PSD"},
+        // Found from the contents, whatever the name says.
+        {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusedLoadLog(c.name, c.bytes), "OF_ERROR: error loading image - " +
+                                                       scratch.file(c.name) + ": " + c.format +
+                                                       " files are not read\n");
+    }
 }
 
 }  // namespace

@@ -64,13 +64,26 @@ bool withinLimits(const PictureSize& size) {
 }
 
 // Decoders that a few seconds of fuzzing broke in ways no check of the header can rule out:
-// XBM's overruns its line buffer on the stack with any line too long for it; TIFF's reads and
-// writes past its strip buffer for some sample layouts; PSD's run-length decoder runs past both
-// its buffers; the JNG and MNG chunk reader never stops on a file that ends early; the JPEG XR
-// library ends the program on a failed assertion over a malformed file.
+// XBM's overruns its line buffer on the stack with any line too long for it, XPM's reads past
+// a pixel row shorter than it declares; TIFF's reads and writes past its strip buffer for some
+// sample layouts; PSD's run-length decoder runs past both its buffers; the JNG and MNG chunk
+// reader never stops on a file that ends early, nor does OpenEXR on some short headers; the
+// JPEG XR library ends the program on a failed assertion over a malformed file. (Camera raw
+// files are not even recognised: see ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
-    return format == FIF_XBM || format == FIF_TIFF || format == FIF_PSD || format == FIF_JNG ||
-           format == FIF_MNG || format == FIF_JXR;
+    switch (format) {
+        case FIF_XBM:
+        case FIF_XPM:
+        case FIF_TIFF:
+        case FIF_PSD:
+        case FIF_JNG:
+        case FIF_MNG:
+        case FIF_EXR:
+        case FIF_JXR:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isPnm(FREE_IMAGE_FORMAT format) {

@@ -227,6 +227,8 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
          "XBM"},
         {"picture.tif", savedPicture(FIF_TIFF, scratch.file("saved.tif")), "TIFF"},
         {"picture.psd", savedPicture(FIF_PSD, scratch.file("saved.psd")), "PSD"},
+        {"picture.xpm", savedPicture(FIF_XPM, scratch.file("saved.xpm")), "XPM"},
+        {"picture.exr", "v/1\x01" + std::string(40, '\0'), "EXR"},
         // Found from the contents, whatever the name says.
         {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
     };

@@ -63,7 +63,7 @@ bool withinLimits(const PictureSize& size) {
            pixels * pixelBytes <= maxDecodedBytes;
 }
 
-// Decoders that a few seconds of fuzzing broke in ways no check of the header can rule out:
+// Decoders that fuzzing broke in ways no check of the header can rule out:
 // XBM's overruns its line buffer on the stack with any line too long for it, XPM's reads past
 // a pixel row shorter than it declares; TIFF's reads and writes past its strip buffer for some
 // sample layouts; PSD's run-length decoder runs past both its buffers; the JNG and MNG chunk

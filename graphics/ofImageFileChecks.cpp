@@ -65,15 +65,16 @@ bool withinLimits(const PictureSize& size) {
 
 // Decoders that fuzzing broke in ways no check of the header can rule out:
 // XBM's overruns its line buffer on the stack with any line too long for it, XPM's reads past
-// a pixel row shorter than it declares; TIFF's reads and writes past its strip buffer for some
-// sample layouts; PSD's run-length decoder runs past both its buffers; the JNG and MNG chunk
-// reader never stops on a file that ends early, nor does OpenEXR on some short headers; the
-// JPEG XR library ends the program on a failed assertion over a malformed file. (Camera raw
-// files are not even recognised: see ofStartFreeImage.)
+// a pixel row shorter than it declares, PCX's past a line narrower than the picture; TIFF's reads
+// and writes past its strip buffer for some sample layouts; PSD's run-length decoder runs past both
+// its buffers; the JNG and MNG chunk reader never stops on a file that ends early, nor does OpenEXR
+// on some short headers; the JPEG XR library ends the program on a failed assertion over a
+// malformed file. (Camera raw files are not even recognised: see ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
     switch (format) {
         case FIF_XBM:
         case FIF_XPM:
+        case FIF_PCX:
         case FIF_TIFF:
         case FIF_PSD:
         case FIF_JNG:

@@ -229,6 +229,11 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
         {"picture.psd", savedPicture(FIF_PSD, scratch.file("saved.psd")), "PSD"},
         {"picture.xpm", savedPicture(FIF_XPM, scratch.file("saved.xpm")), "XPM"},
         {"picture.exr", "v/1\x01" + std::string(40, '\0'), "EXR"},
+        // A line of 3 bytes for a picture 48 pixels wide.
+        {"picture.pcx",
+         std::string{10, 5, 1, 8, 0, 0, 0, 0, 47, 0, 0, 0} + std::string(53, '\0') +
+             std::string{1, 3, 0} + std::string(62, '\0'),
+         "PCX"},
         // Found from the contents, whatever the name says.
         {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
     };

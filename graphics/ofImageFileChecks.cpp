@@ -63,14 +63,15 @@ bool withinLimits(const PictureSize& size) {
            pixels * pixelBytes <= maxDecodedBytes;
 }
 
-// Decoders that fuzzing broke in ways no check of the header can rule out: XBM's overruns its
-// line buffer on the stack with any line too long for it; XPM's reads past a pixel row shorter
-// than it declares, PCX's past a line narrower than the picture; TIFF's reads and writes past
-// its strip buffer for some sample layouts; the run-length decoders of PSD and Radiance HDR run
-// past their buffers (and an HDR picture, all floating point, could not be shown anyway); the
-// JNG and MNG chunk reader never stops on a file that ends early, nor does OpenEXR on some short
-// headers; the JPEG XR library ends the program on a failed assertion over a malformed file.
-// (Camera raw files are not even recognised: see ofStartFreeImage.)
+// Decoders that fuzzing broke in ways no check of the header can rule out: XBM's overruns its line
+// buffer on the stack with any line too long for it; XPM's reads past a pixel row shorter than it
+// declares, PCX's past a line narrower than the picture; TIFF's reads and writes past its strip
+// buffer for some sample layouts; the run-length decoders of PSD and Radiance HDR run past their
+// buffers (and an HDR picture, all floating point, could not be shown anyway, nor a PFM one, whose
+// header reader overflows its int too); the JNG and MNG chunk reader never stops on a file that
+// ends early, nor does OpenEXR on some short headers; the JPEG XR library ends the program on a
+// failed assertion over a malformed file. (Camera raw files are not even recognised: see
+// ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
     switch (format) {
         case FIF_XBM:
@@ -79,6 +80,7 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
         case FIF_TIFF:
         case FIF_PSD:
         case FIF_HDR:
+        case FIF_PFM:
         case FIF_JNG:
         case FIF_MNG:
         case FIF_EXR:

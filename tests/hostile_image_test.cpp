@@ -229,6 +229,7 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
         {"picture.psd", savedPicture(FIF_PSD, scratch.file("saved.psd")), "PSD"},
         {"picture.xpm", savedPicture(FIF_XPM, scratch.file("saved.xpm")), "XPM"},
         {"picture.exr", "v/1\x01" + std::string(40, '\0'), "EXR"},
+        {"picture.pfm", "PF\n1 1\n-1.0\n" + std::string(12, '\0'), "PFM"},
         {"picture.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x01\x01\x01\x80", "HDR"},
         // A line of 3 bytes for a picture 48 pixels wide.
         {"picture.pcx",

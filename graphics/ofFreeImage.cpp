@@ -11,6 +11,9 @@ bool ofFreeImageStarted = false;
 void ofStartFreeImage() {
     if (!ofFreeImageStarted) {
         FreeImage_Initialise();
+        // Camera raw detection runs LibRaw over every file no other format claims, and fuzzing
+        // saw the heap damaged there: raw files are left unrecognised instead.
+        FreeImage_SetPluginEnabled(FIF_RAW, FALSE);
         ofFreeImageStarted = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <new>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ofAppRunner.h"
 #include "ofDataPath.h"
 #include "ofFreeImage.h"
+#include "ofImageFileChecks.h"
 #include "ofLog.h"
 
 namespace {
@@ -261,7 +263,14 @@ void ofImage::setFromPixels(const unsigned char* source, int width, int height, 
 }
 
 bool ofImage::loadFromFile(std::string fileName) {
-    const bool read = loadPixels(fileName, pixelBlock);
+    bool read = false;
+    // FreeImage's decoders and conversions allocate with new too: running out of memory ends
+    // this load, not the program. The block is replaced only at the end of a load that worked.
+    try {
+        read = loadPixels(fileName, pixelBlock);
+    } catch (const std::bad_alloc&) {
+        ofWriteLog(OF_ERROR, "error loading image - out of memory for %s", fileName.c_str());
+    }
     if (read) {
         allocateTextureIfEnabled();
         update();
@@ -272,7 +281,8 @@ bool ofImage::loadFromFile(std::string fileName) {
 bool ofImage::loadPixels(std::string fileName, ofPixelBlock& block) {
     const std::string path = ofResolveDataPath(fileName, false);
     const FREE_IMAGE_FORMAT format = formatOf(path);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+    if (!std::ifstream(path).is_open() || format == FIF_UNKNOWN ||
+        !FreeImage_FIFSupportsReading(format) || !ofImageFileSafeToDecode(path, format)) {
         return false;
     }
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), 0);
@@ -285,6 +295,8 @@ bool ofImage::loadPixels(std::string fileName, ofPixelBlock& block) {
     const bool read = bitmap != nullptr && bitmapToPixels(bitmap, block);
     if (read) {
         exchangeRedBlue(block);
+    } else {
+        ofWriteLog(OF_ERROR, "error loading image - could not read %s", path.c_str());
     }
     unload(bitmap);
     return read;

@@ -178,7 +178,9 @@ TEST_F(ImageTest, HeaderDecidesTheFormatBeforeTheName) {
               expectedPixels({"png", FIF_PNG, 24, Kind::colour, OF_TYPE_COLOUR}));
 }
 
-// Every failed load returns false, prints nothing and leaves the image as it was.
+// Every failed load returns false and leaves the image as it was. A file that is there in a
+// format the library reads but does not decode is named in the log; a missing file or one of no
+// known format is not.
 TEST_F(ImageTest, FailedLoadsKeepTheOldPicture) {
     const std::string png = readFileBytes(colourPng("source.png"));
     const std::string jpeg = [&] {
@@ -187,32 +189,40 @@ TEST_F(ImageTest, FailedLoadsKeepTheOldPicture) {
         source.saveToFile(scratch.file("source.jpg"));
         return readFileBytes(scratch.file("source.jpg"));
     }();
-    const std::pair<const char*, std::string> files[] = {
-        {"truncated.png", png.substr(0, png.size() / 2)},
-        {"header-only.png", png.substr(0, 20)},
-        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2)},
-        {"garbage.png", std::string(300, '\x5a')},
-        {"garbage.bmp", "BM" + std::string(10, '\x01')},
-        {"empty.png", ""},
-        {"text.unknownext", "hello"},
+    struct FailedFile {
+        const char* name;
+        std::string bytes;
+        bool named;
+    };
+    const FailedFile files[] = {
+        {"truncated.png", png.substr(0, png.size() / 2), true},
+        {"header-only.png", png.substr(0, 20), true},
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), true},
+        {"garbage.png", std::string(300, '\x5a'), true},
+        {"garbage.bmp", "BM" + std::string(10, '\x01'), true},
+        {"empty.png", "", true},
+        {"text.unknownext", "hello", false},
     };
     ofImage image;
     ASSERT_TRUE(image.loadFromFile(colourPng()));
     const Bytes before = blockOf(image, OF_TYPE_COLOUR);
     const unsigned char* buffer = image.getPixelBuffer();
     const GLuint textureName = image.getTextureReference().getTextureData().textureName;
-    std::vector<std::string> paths = {scratch.file("missing.png")};
-    for (const auto& [name, bytes] : files) {
-        paths.push_back(scratch.file(name));
-        writeFileBytes(paths.back(), bytes);
-    }
-    for (const std::string& path : paths) {
+    auto expectUnchangedAfterLoading = [&](const std::string& path, const std::string& log) {
         bool read = true;
-        EXPECT_EQ(capturedStdout([&] { read = image.loadFromFile(path); }), "") << path;
+        EXPECT_EQ(capturedStdout([&] { read = image.loadFromFile(path); }), log) << path;
         EXPECT_FALSE(read) << path;
         EXPECT_EQ(image.getPixelBuffer(), buffer) << path;
         EXPECT_EQ(blockOf(image, OF_TYPE_COLOUR), before) << path;
         EXPECT_EQ(image.getTextureReference().getTextureData().textureName, textureName);
+    };
+    expectUnchangedAfterLoading(scratch.file("missing.png"), "");
+    for (const FailedFile& file : files) {
+        const std::string path = scratch.file(file.name);
+        writeFileBytes(path, file.bytes);
+        expectUnchangedAfterLoading(
+            path,
+            file.named ? "OF_ERROR: error loading image - could not read " + path + "\n" : "");
     }
 }
 

@@ -1,0 +1,46 @@
+#include "ofFixedHeaderSize.h"
+
+#include <cstdint>
+
+#include "ofFileByteReader.h"
+
+namespace {
+
+// "DDS ", then the surface description: its size, flags, height and width.
+const int ddsHeaderBytes = 20;
+// The magic number, storage, bytes a channel, dimensions, then width, height and channels.
+const int sgiHeaderBytes = 12;
+
+unsigned littleEndian32(const uint8_t* b) {
+    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24;
+}
+
+unsigned bigEndian16(const uint8_t* b) {
+    return b[0] << 8 | b[1];
+}
+
+// FreeImage decodes one channel as grey, three as colour, and two or four with alpha.
+unsigned sgiDecodedBits(unsigned channels) {
+    return channels == 1 ? 8 : channels == 3 ? 24 : 32;
+}
+
+}  // namespace
+
+bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
+                       unsigned& height, unsigned& bitsPerPixel) {
+    ofFileByteReader file(path);
+    uint8_t header[ddsHeaderBytes];
+    if (format == FIF_DDS && file.read(header, ddsHeaderBytes)) {
+        height = littleEndian32(header + 12);
+        width = littleEndian32(header + 16);
+        bitsPerPixel = 32;  // compressed surfaces decode to 32 bits, the others to at most that
+        return true;
+    }
+    if (format == FIF_SGI && file.read(header, sgiHeaderBytes)) {
+        width = bigEndian16(header + 6);
+        height = bigEndian16(header + 8);
+        bitsPerPixel = sgiDecodedBits(bigEndian16(header + 10));
+        return true;
+    }
+    return false;
+}

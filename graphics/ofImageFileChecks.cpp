@@ -1,0 +1,133 @@
+#include "ofImageFileChecks.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ofFixedHeaderSize.h"
+#include "ofGifFrameSize.h"
+#include "ofLog.h"
+#include "ofPnmHeaderCheck.h"
+#include "ofTgaFileCheck.h"
+
+namespace {
+
+const uint64_t maxSide = 16384;
+const uint64_t maxPixels = uint64_t{256} << 20;
+// Deep pictures (16 bits a channel, floating point) get no more memory than 32-bit ones.
+const uint64_t maxDecodedBytes = maxPixels * 4;
+
+struct PictureSize {
+    uint64_t width = 0;
+    uint64_t height = 0;
+    uint64_t bitsPerPixel = 0;
+};
+
+// Formats whose size can be read without decoding: FreeImage loads most headers alone, and
+// a few others are read here.
+bool sizeReadable(FREE_IMAGE_FORMAT format) {
+    return format == FIF_GIF || format == FIF_DDS || format == FIF_SGI ||
+           FreeImage_FIFSupportsNoPixels(format);
+}
+
+bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
+                    unsigned& height, unsigned& bits) {
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (header == nullptr) {
+        return false;
+    }
+    width = FreeImage_GetWidth(header);
+    height = FreeImage_GetHeight(header);
+    bits = FreeImage_GetBPP(header);
+    FreeImage_Unload(header);
+    return true;
+}
+
+bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& size) {
+    unsigned width = 0, height = 0, bits = 8;
+    bool read = false;
+    if (format == FIF_GIF) {
+        read = ofGifFrameSize(path, width, height);
+    } else if (format == FIF_DDS || format == FIF_SGI) {
+        read = ofFixedHeaderSize(path, format, width, height, bits);
+    } else {
+        read = headerOnlySize(path, format, width, height, bits);
+    }
+    size = {width, height, bits};
+    return read;
+}
+
+bool withinLimits(const PictureSize& size) {
+    const uint64_t pixels = size.width * size.height;
+    const uint64_t pixelBytes = std::max<uint64_t>(4, (size.bitsPerPixel + 7) / 8);
+    return size.width <= maxSide && size.height <= maxSide && pixels <= maxPixels &&
+           pixels * pixelBytes <= maxDecodedBytes;
+}
+
+// Decoders that fuzzing broke in ways no check of the header can rule out: XBM's overruns its line
+// buffer on the stack with any line too long for it; XPM's reads past a pixel row shorter than it
+// declares, PCX's past a line narrower than the picture; TIFF's reads and writes past its strip
+// buffer for some sample layouts; the run-length decoders of PSD and Radiance HDR run past their
+// buffers (and an HDR picture, all floating point, could not be shown anyway, nor a PFM one, whose
+// header reader overflows its int too); the JNG and MNG chunk reader never stops on a file that
+// ends early, nor does OpenEXR on some short headers; the JPEG XR library ends the program on a
+// failed assertion over a malformed file. (Camera raw files are not even recognised: see
+// ofStartFreeImage.)
+bool refusedFormat(FREE_IMAGE_FORMAT format) {
+    switch (format) {
+        case FIF_XBM:
+        case FIF_XPM:
+        case FIF_PCX:
+        case FIF_TIFF:
+        case FIF_PSD:
+        case FIF_HDR:
+        case FIF_PFM:
+        case FIF_JNG:
+        case FIF_MNG:
+        case FIF_EXR:
+        case FIF_JXR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isPnm(FREE_IMAGE_FORMAT format) {
+    return format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
+           format == FIF_PPM || format == FIF_PPMRAW;
+}
+
+bool sizeAllowed(const std::string& path, FREE_IMAGE_FORMAT format) {
+    PictureSize size;
+    if (!readSize(path, format, size)) {
+        ofWriteLog(OF_ERROR, "error loading image - could not read %s", path.c_str());
+        return false;
+    }
+    if (!withinLimits(size)) {
+        ofWriteLog(OF_ERROR,
+                   "error loading image - %s is too large: %llu by %llu pixels of %llu bits (at "
+                   "most 16384 a side, 256 megapixels, 1 GB decoded)",
+                   path.c_str(), static_cast<unsigned long long>(size.width),
+                   static_cast<unsigned long long>(size.height),
+                   static_cast<unsigned long long>(size.bitsPerPixel));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format) {
+    if (refusedFormat(format)) {
+        ofWriteLog(OF_ERROR, "error loading image - %s: %s files are not read", path.c_str(),
+                   FreeImage_GetFormatFromFIF(format));
+        return false;
+    }
+    // The TGA decoder trusts the file even while reading the header alone.
+    if (format == FIF_TARGA && !ofTgaSafeToDecode(path)) {
+        return false;
+    }
+    if (isPnm(format) && !ofPnmHeaderNumbersFit(path)) {
+        return false;
+    }
+    return !sizeReadable(format) || sizeAllowed(path, format);
+}

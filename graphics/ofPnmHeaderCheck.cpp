@@ -1,0 +1,58 @@
+#include "ofPnmHeaderCheck.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "ofFileByteReader.h"
+#include "ofLog.h"
+
+namespace {
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Skips what the decoder skips before a number: anything but digits, and comments from '#' to
+// the end of the line. The first digit, or -1 at the end of the file.
+int firstDigit(ofFileByteReader& file) {
+    int c = file.next();
+    while (c >= 0 && !isDigit(c)) {
+        if (c == '#') {
+            while (c >= 0 && c != '\n') {
+                c = file.next();
+            }
+        }
+        c = file.next();
+    }
+    return c;
+}
+
+// False when the number starting here passes the largest int.
+bool numberFits(ofFileByteReader& file) {
+    uint64_t value = 0;
+    for (int c = firstDigit(file); isDigit(c); c = file.next()) {
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > INT_MAX) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ofPnmHeaderNumbersFit(const std::string& path) {
+    ofFileByteReader file(path);
+    uint8_t signature[2] = {};
+    file.read(signature, sizeof signature);
+    // Width and height; all but bitmaps then give their largest value.
+    const int numbers = signature[1] == '1' || signature[1] == '4' ? 2 : 3;
+    for (int i = 0; i < numbers; ++i) {
+        if (!numberFits(file)) {
+            ofWriteLog(OF_ERROR, "error loading image - %s: its header holds a number too large",
+                       path.c_str());
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,249 @@
+// Files made to harm the loader: headers claiming huge pictures, TGA data that does not fit
+// the picture it declares, header numbers that wrap. Each must fail cleanly and say which file it
+// refused; none may allocate the picture it claims. The checks are ours, so they hold with any
+// FreeImage build.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ofImage.h"
+#include "scratch_dir.h"
+#include "stdout_capture.h"
+
+namespace {
+
+std::string littleEndian(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>(value >> (8 * i));
+    }
+    return out;
+}
+
+std::string bigEndian16(uint16_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+std::string bigEndian32(uint32_t value) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out += static_cast<char>(value >> shift);
+    }
+    return out;
+}
+
+// A 24-bit BMP header claiming width x height, with no pixels after it.
+std::string bmpHeader(uint32_t width, uint32_t height) {
+    return "BM" + littleEndian(54, 4) + littleEndian(0, 4) + littleEndian(54, 4) +
+           littleEndian(40, 4) + littleEndian(width, 4) + littleEndian(height, 4) +
+           littleEndian(1, 2) + littleEndian(24, 2) + std::string(24, '\0');
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    std::string typeAndData = type + data;
+    auto* bytes = reinterpret_cast<BYTE*>(typeAndData.data());
+    return bigEndian32(static_cast<uint32_t>(data.size())) + typeAndData +
+           bigEndian32(FreeImage_ZLibCRC32(0, bytes, static_cast<DWORD>(typeAndData.size())));
+}
+
+// A PNG claiming a colour picture of width x height, with an empty image after the header.
+std::string pngHeader(uint32_t width, uint32_t height) {
+    return "\x89PNG\r\n\x1a\n" +
+           pngChunk("IHDR", bigEndian32(width) + bigEndian32(height) + std::string{8, 2, 0, 0, 0}) +
+           pngChunk("IDAT", "") + pngChunk("IEND", "");
+}
+
+// A GIF whose first frame claims width x height and an LZW code size, with an empty image.
+std::string gifHeader(uint16_t width, uint16_t height, char codeBits = 8) {
+    return "GIF89a" + littleEndian(1, 2) + littleEndian(1, 2) + std::string(3, '\0') + "\x2c" +
+           std::string(4, '\0') + littleEndian(width, 2) + littleEndian(height, 2) +
+           std::string{0, codeBits, 0} + "\x3b";
+}
+
+// An SGI header claiming width x height in three channels.
+std::string sgiHeader(uint16_t width, uint16_t height) {
+    return std::string{0x01, static_cast<char>(0xda), 0, 1, 0, 3} + bigEndian16(width) +
+           bigEndian16(height) + bigEndian16(3) + std::string(500, '\0');
+}
+
+// A DDS header claiming width x height.
+std::string ddsHeader(uint32_t width, uint32_t height) {
+    return "DDS " + littleEndian(124, 4) + littleEndian(0x100f, 4) + littleEndian(height, 4) +
+           littleEndian(width, 4) + std::string(108, '\0');
+}
+
+// A TGA header: run-length true colour (type 10) or plain (type 2), 24 bits, top row first.
+std::string tgaHeader(int imageType, uint16_t width, uint16_t height) {
+    return std::string{0, 0, static_cast<char>(imageType)} + std::string(9, '\0') +
+           littleEndian(width, 2) + littleEndian(height, 2) + std::string{24, 0x20};
+}
+
+std::string repeatPacket(int count, const std::string& pixel) {
+    return static_cast<char>(0x80 | (count - 1)) + pixel;
+}
+
+std::string rawPacket(int count, const std::string& pixels) {
+    return static_cast<char>(count - 1) + pixels;
+}
+
+// The TGA 2.0 footer, pointing at an extension area at extensionOffset.
+std::string tgaFooter(uint32_t extensionOffset) {
+    return littleEndian(extensionOffset, 4) + littleEndian(0, 4) +
+           std::string("TRUEVISION-XFILE.", 18);
+}
+
+const std::string blue("\xff\x00\x00", 3);  // blue, green, red in the file
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+class HostileImageTest : public testing::Test {
+  protected:
+    // Loads the bytes from a file of that name into an image that holds a picture already;
+    // returns the log, and checks that the picture survived.
+    std::string refusedLoadLog(const std::string& name, const std::string& bytes) {
+        const std::string path = scratch.file(name);
+        writeFileBytes(path, bytes);
+        ofImage image;
+        const unsigned char before[3] = {1, 2, 3};
+        image.setFromPixels(before, 1, 1, OF_TYPE_COLOUR, true);
+        bool read = true;
+        const std::string log = capturedStdout([&] { read = image.loadFromFile(path); });
+        EXPECT_FALSE(read) << name;
+        EXPECT_EQ(image.getWidth(), 1) << name;
+        EXPECT_EQ(std::string(image.getPixelBuffer(), image.getPixelBuffer() + 3),
+                  std::string(before, before + 3))
+            << name;
+        return log;
+    }
+
+    ScratchDir scratch;
+};
+
+TEST_F(HostileImageTest, HugePicturesAreRefusedFromTheirHeaderQuicklyAndInLittleMemory) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"huge.bmp", bmpHeader(100000, 100000), "100000 by 100000 pixels of 24 bits"},
+        {"huge.png", pngHeader(100000, 100000), "100000 by 100000 pixels of 24 bits"},
+        {"huge.gif", gifHeader(65535, 65535), "65535 by 65535 pixels of 8 bits"},
+        {"huge.tga", tgaHeader(2, 65535, 65535), "65535 by 65535 pixels of 24 bits"},
+        {"huge.sgi", sgiHeader(65535, 65535), "65535 by 65535 pixels of 24 bits"},
+        {"huge.dds", ddsHeader(100000, 100000), "100000 by 100000 pixels of 32 bits"},
+        {"long.bmp", bmpHeader(16385, 1), "16385 by 1 pixels of 24 bits"},
+        {"square.png", pngHeader(16384, 16385), "16384 by 16385 pixels of 24 bits"},
+    };
+    const long peakBefore = peakResidentKilobytes();
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string log = refusedLoadLog(c.name, c.bytes);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(log, "OF_ERROR: error loading image - " + scratch.file(c.name) +
+                           " is too large: " + c.size +
+                           " (at most 16384 a side, 256 megapixels, 1 GB decoded)\n");
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << c.name;
+    }
+    EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024);
+}
+
+TEST_F(HostileImageTest, RunLengthTgaLoadsWhenItsPacketsFillThePicture) {
+    // One packet may run on from one row into the next.
+    const std::string path = scratch.file("fits.tga");
+    writeFileBytes(path, tgaHeader(10, 3, 2) + repeatPacket(4, blue) +
+                             rawPacket(2, std::string("\x00\xff\x00\x00\x00\xff", 6)));
+    ofImage image;
+    ASSERT_TRUE(image.loadFromFile(path));
+    const unsigned char* pixels = image.getPixelBuffer();
+    const std::vector<unsigned char> expected = {0, 0, 255, 0, 0,   255, 0,   0, 255,
+                                                 0, 0, 255, 0, 255, 0,   255, 0, 0};
+    EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + expected.size()), expected);
+}
+
+TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
+    const std::string overrun = tgaHeader(10, 3, 2) + repeatPacket(128, blue);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"overrun.tga", overrun, ": its run-length data does not fit a 3 by 2 picture"},
+        // The format comes from the contents, whatever the name says.
+        {"overrun.jpg", overrun, ": its run-length data does not fit a 3 by 2 picture"},
+        {"cut-short.tga", tgaHeader(10, 3, 2) + rawPacket(6, blue + blue),
+         ": its run-length data does not fit a 3 by 2 picture"},
+        // Valid packets, but fewer bytes a row than a pixel: the decoder's cache would be
+        // smaller than the pixel it reads from it.
+        {"too-dense.tga", tgaHeader(10, 1, 64) + repeatPacket(64, blue),
+         ": its run-length data does not fit a 1 by 64 picture"},
+        {"no-header.tga", std::string(10, '\0'), "could not read "},
+        // The decoder's string table holds the codes of at most 12 bits.
+        {"code-size.gif", gifHeader(4, 4, 12), "could not read "},
+        // A width that wraps to -1 in the decoder's int: it would write rows of 512 MB.
+        {"wrapped.ppm", "P4 4294967295 2\n" + std::string(64, '\xff'),
+         ": its header holds a number too large"},
+        {"stamp-outside.tga",
+         tgaHeader(2, 1, 1) + blue + tgaFooter(18 + 3) /* no room for the extension area */,
+         "could not read "},
+    };
+    for (const Case& c : cases) {
+        const std::string path = scratch.file(c.name);
+        const std::string message = c.message;
+        const std::string expected =
+            message.back() == ' ' ? "OF_ERROR: error loading image - " + message + path + "\n"
+                                  : "OF_ERROR: error loading image - " + path + message + "\n";
+        EXPECT_EQ(refusedLoadLog(c.name, c.bytes), expected) << c.name;
+    }
+}
+
+// A small valid picture in a format FreeImage writes.
+std::string savedPicture(FREE_IMAGE_FORMAT format, const std::string& path) {
+    FIBITMAP* bitmap = FreeImage_Allocate(4, 3, 24);
+    FreeImage_Save(format, bitmap, path.c_str(), 0);
+    FreeImage_Unload(bitmap);
+    return readFileBytes(path);
+}
+
+TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"picture.xbm", "#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {0};\n",
+         "XBM"},
+        {"picture.tif", savedPicture(FIF_TIFF, scratch.file("saved.tif")), "TIFF"},
+        {"picture.psd", savedPicture(FIF_PSD, scratch.file("saved.psd")), "PSD"},
+        {"picture.xpm", savedPicture(FIF_XPM, scratch.file("saved.xpm")), "XPM"},
+        {"picture.exr", "v/1\x01" + std::string(40, '\0'), "EXR"},
+        {"picture.pfm", "PF\n1 1\n-1.0\n" + std::string(12, '\0'), "PFM"},
+        {"picture.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x01\x01\x01\x80", "HDR"},
+        // A line of 3 bytes for a picture 48 pixels wide.
+        {"picture.pcx",
+         std::string{10, 5, 1, 8, 0, 0, 0, 0, 47, 0, 0, 0} + std::string(53, '\0') +
+             std::string{1, 3, 0} + std::string(62, '\0'),
+         "PCX"},
+        // Found from the contents, whatever the name says.
+        {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusedLoadLog(c.name, c.bytes), "OF_ERROR: error loading image - " +
+                                                       scratch.file(c.name) + ": " + c.format +
+                                                       " files are not read\n");
+    }
+}
+
+}  // namespace

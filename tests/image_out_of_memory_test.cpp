@@ -42,6 +42,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return std::malloc(size == 0 ? 1 : size);
 }
 
+// GCC cannot see that these deletes pair with the replaced new above, which takes from malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void operator delete(void* block) noexcept {
     std::free(block);
 }

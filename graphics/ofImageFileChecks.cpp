@@ -6,6 +6,7 @@
 #include "ofFixedHeaderSize.h"
 #include "ofGifFrameSize.h"
 #include "ofLog.h"
+#include "ofPixelDataLengthCheck.h"
 #include "ofPnmHeaderCheck.h"
 #include "ofTgaFileCheck.h"
 
@@ -129,5 +130,11 @@ bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format) 
     if (isPnm(format) && !ofPnmHeaderNumbersFit(path)) {
         return false;
     }
-    return !sizeReadable(format) || sizeAllowed(path, format);
+    if (sizeReadable(format) && !sizeAllowed(path, format)) {
+        return false;
+    }
+    if (format == FIF_BMP) {
+        return ofBmpHoldsItsPixels(path);
+    }
+    return !isPnm(format) || ofPnmHoldsItsPixels(path);
 }

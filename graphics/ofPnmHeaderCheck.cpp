@@ -27,9 +27,9 @@ int firstDigit(ofFileByteReader& file) {
     return c;
 }
 
-// False when the number starting here passes the largest int.
-bool numberFits(ofFileByteReader& file) {
-    uint64_t value = 0;
+// Reads the number starting here; false when it passes the largest int.
+bool readNumber(ofFileByteReader& file, uint64_t& value) {
+    value = 0;
     for (int c = firstDigit(file); isDigit(c); c = file.next()) {
         value = value * 10 + static_cast<uint64_t>(c - '0');
         if (value > INT_MAX) {
@@ -41,18 +41,22 @@ bool numberFits(ofFileByteReader& file) {
 
 }  // namespace
 
-bool ofPnmHeaderNumbersFit(const std::string& path) {
-    ofFileByteReader file(path);
+bool ofReadPnmHeader(ofFileByteReader& file, ofPnmHeader& header) {
     uint8_t signature[2] = {};
     file.read(signature, sizeof signature);
-    // Width and height; all but bitmaps then give their largest value.
-    const int numbers = signature[1] == '1' || signature[1] == '4' ? 2 : 3;
-    for (int i = 0; i < numbers; ++i) {
-        if (!numberFits(file)) {
-            ofWriteLog(OF_ERROR, "error loading image - %s: its header holds a number too large",
-                       path.c_str());
-            return false;
-        }
+    header.type = static_cast<char>(signature[1]);
+    const bool bitmap = header.type == '1' || header.type == '4';
+    return readNumber(file, header.width) && readNumber(file, header.height) &&
+           (bitmap || readNumber(file, header.maxValue));
+}
+
+bool ofPnmHeaderNumbersFit(const std::string& path) {
+    ofFileByteReader file(path);
+    ofPnmHeader header;
+    if (!ofReadPnmHeader(file, header)) {
+        ofWriteLog(OF_ERROR, "error loading image - %s: its header holds a number too large",
+                   path.c_str());
+        return false;
     }
     return true;
 }

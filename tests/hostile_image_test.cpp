@@ -208,6 +208,43 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
     }
 }
 
+// Uncompressed pictures cut short would load with blank rows, and a few bytes could claim one of
+// a gigabyte; whole ones, either way up, still load.
+TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
+    const std::string rows(4 * 12, '\x10');  // 4 rows of 4 pixels, 12 bytes each
+    const std::string topDown = bmpHeader(4, static_cast<uint32_t>(-4));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"whole.bmp", bmpHeader(4, 4) + rows, true},
+        {"top-down.bmp", topDown + rows, true},
+        {"whole.ppm", "P6\n4 4\n255\n" + rows, true},
+        {"whole.pbm", "P4 16 4\n" + std::string(8, '\x0f'), true},
+        {"cut-short.bmp", bmpHeader(4, 4) + rows.substr(0, 24), false},
+        {"cut-short-top-down.bmp", topDown + rows.substr(0, 47), false},
+        {"cut-short.ppm", "P6\n4 4\n255\n" + rows.substr(0, 20), false},
+        {"cut-short.pgm", "P5 4 4 65535\n" + std::string(16, '\x01'), false},
+        {"cut-short.pbm", "P4 16 4\n" + std::string(7, '\x0f'), false},
+        // Within the size limits, it would take a gigabyte to decode.
+        {"claims-a-gigabyte.ppm", "P6 16384 16384 255\n" + rows, false},
+    };
+    for (const Case& c : cases) {
+        if (c.whole) {
+            const std::string path = scratch.file(c.name);
+            writeFileBytes(path, c.bytes);
+            ofImage image;
+            EXPECT_TRUE(image.loadFromFile(path)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(refusedLoadLog(c.name, c.bytes),
+                  "OF_ERROR: error loading image - " + scratch.file(c.name) +
+                      " is shorter than the pixels its header declares\n");
+    }
+}
+
 // A small valid picture in a format FreeImage writes.
 std::string savedPicture(FREE_IMAGE_FORMAT format, const std::string& path) {
     FIBITMAP* bitmap = FreeImage_Allocate(4, 3, 24);

@@ -70,3 +70,11 @@ bool ofFileByteReader::fill(uint64_t start) {
     }
     return true;
 }
+
+uint32_t ofLittleEndian(const uint8_t* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}

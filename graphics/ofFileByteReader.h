@@ -35,3 +35,7 @@ class ofFileByteReader {
     uint64_t chunkStart = 0;
     size_t offset = 0;
 };
+
+// The unsigned number in the first count bytes (1 to 4), least significant first, as the
+// headers of most picture formats store them.
+uint32_t ofLittleEndian(const uint8_t* bytes, int count);

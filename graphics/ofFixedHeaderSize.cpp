@@ -11,10 +11,6 @@ const int ddsHeaderBytes = 20;
 // The magic number, storage, bytes a channel, dimensions, then width, height and channels.
 const int sgiHeaderBytes = 12;
 
-unsigned littleEndian32(const uint8_t* b) {
-    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24;
-}
-
 unsigned bigEndian16(const uint8_t* b) {
     return b[0] << 8 | b[1];
 }
@@ -31,8 +27,8 @@ bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsign
     ofFileByteReader file(path);
     uint8_t header[ddsHeaderBytes];
     if (format == FIF_DDS && file.read(header, ddsHeaderBytes)) {
-        height = littleEndian32(header + 12);
-        width = littleEndian32(header + 16);
+        height = ofLittleEndian(header + 12, 4);
+        width = ofLittleEndian(header + 16, 4);
         bitsPerPixel = 32;  // compressed surfaces decode to 32 bits, the others to at most that
         return true;
     }

@@ -13,10 +13,6 @@ const int frameSeparator = 0x2C;
 const int frameBytes = 9;
 const int maxCodeBits = 8;
 
-unsigned littleEndianWord(const uint8_t* bytes) {
-    return bytes[0] | bytes[1] << 8;
-}
-
 // A colour table follows when the top bit of its flags says so; its size is in the low bits.
 bool skipColourTable(ofFileByteReader& file, uint8_t flags) {
     return (flags & 0x80) == 0 || file.skip(3u << ((flags & 0x07) + 1));
@@ -61,7 +57,7 @@ bool ofGifFrameSize(const std::string& path, unsigned& width, unsigned& height) 
         return false;
     }
     const int codeBits = file.next();
-    width = littleEndianWord(frame + 4);
-    height = littleEndianWord(frame + 6);
+    width = ofLittleEndian(frame + 4, 2);
+    height = ofLittleEndian(frame + 6, 2);
     return codeBits >= 0 && codeBits <= maxCodeBits;
 }

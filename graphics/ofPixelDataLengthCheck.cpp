@@ -17,14 +17,6 @@ const uint32_t bmpAlphaBitFields = 6;
 // The header of OS/2 bitmaps, with 16-bit sizes and no compression field.
 const uint32_t bmpCoreHeaderBytes = 12;
 
-uint32_t littleEndian(const uint8_t* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes[i];
-    }
-    return value;
-}
-
 // The size of a signed 32-bit field: a negative height puts the top row first.
 uint64_t magnitude(uint32_t field) {
     const int64_t value = static_cast<int32_t>(field);
@@ -38,22 +30,22 @@ std::optional<uint64_t> bmpLength(ofFileByteReader& file) {
     if (!file.read(b, sizeof b)) {
         return std::nullopt;
     }
-    const uint32_t pixelsOffset = littleEndian(b + 10, 4);
-    const uint32_t infoBytes = littleEndian(b + 14, 4);
+    const uint32_t pixelsOffset = ofLittleEndian(b + 10, 4);
+    const uint32_t infoBytes = ofLittleEndian(b + 14, 4);
     uint64_t width, height, bits;
     if (infoBytes == bmpCoreHeaderBytes) {
-        width = littleEndian(b + 18, 2);
-        height = littleEndian(b + 20, 2);
-        bits = littleEndian(b + 24, 2);
+        width = ofLittleEndian(b + 18, 2);
+        height = ofLittleEndian(b + 20, 2);
+        bits = ofLittleEndian(b + 24, 2);
     } else {
-        const uint32_t compression = littleEndian(b + 30, 4);
+        const uint32_t compression = ofLittleEndian(b + 30, 4);
         if (compression != bmpUncompressed && compression != bmpBitFields &&
             compression != bmpAlphaBitFields) {
             return std::nullopt;
         }
-        width = magnitude(littleEndian(b + 18, 4));
-        height = magnitude(littleEndian(b + 22, 4));
-        bits = littleEndian(b + 28, 2);
+        width = magnitude(ofLittleEndian(b + 18, 4));
+        height = magnitude(ofLittleEndian(b + 22, 4));
+        bits = ofLittleEndian(b + 28, 2);
     }
     const uint64_t rowBytes = (width * bits + 31) / 32 * 4;
     const uint64_t headerBytes = bmpFileHeaderBytes + infoBytes;

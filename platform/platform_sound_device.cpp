@@ -19,11 +19,11 @@ void onDeviceCallback(void* userdata, Uint8* stream, int bytes) {
 }
 
 int preferredRate() {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     char* name = nullptr;
-    const bool known = SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && spec.freq > 0;
+    const bool known = SDL_GetDefaultAudioInfo(&name, &format, 0) == 0 && format.freq > 0;
     SDL_free(name);
-    return known ? spec.freq : USUAL_RATE;
+    return known ? format.freq : USUAL_RATE;
 }
 
 // SDL takes buffers of a power of two frames, up to 32768.

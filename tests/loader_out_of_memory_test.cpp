@@ -1,15 +1,18 @@
-// Running out of memory while loading an image ends that load as a failure and leaves the image
-// as it was. This program replaces the throwing operator new so that the Nth allocation after
-// arming fails, and tries every N through a whole load.
+// Running out of memory while loading an image or a font ends that load as a failure with a
+// message: an image is left as it was, a font not loaded. This program replaces the throwing
+// operator new so that the Nth allocation after arming fails, and tries every N through a whole
+// load.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
 
+#include "font_probe.h"
 #include "ofImage.h"
 #include "scratch_dir.h"
 #include "stdout_capture.h"
@@ -62,6 +65,22 @@ void writePicture(const std::string& path, FREE_IMAGE_FORMAT format, int options
     FreeImage_Unload(bitmap);
 }
 
+// Runs load with the nth allocation from now on failing; returns what it logged. Arguments are
+// to be copied before: copying them is the caller's work.
+std::string logOfLoadFailingAt(long n, const std::function<void()>& load, bool& threw) {
+    allocationFailed = false;
+    threw = false;
+    return capturedStdout([&] {
+        allocationsBeforeFailure = n;
+        try {
+            load();
+        } catch (...) {
+            threw = true;
+        }
+        allocationsBeforeFailure = -1;
+    });
+}
+
 TEST(ImageOutOfMemory, EveryFailedAllocationEndsTheLoadAndKeepsTheImage) {
     ScratchDir scratch;
     const std::pair<std::string, FREE_IMAGE_FORMAT> files[] = {
@@ -75,19 +94,10 @@ TEST(ImageOutOfMemory, EveryFailedAllocationEndsTheLoadAndKeepsTheImage) {
             const unsigned char before[3] = {1, 2, 3};
             image.setFromPixels(before, 1, 1, OF_TYPE_COLOUR, true);
             bool read = false;
-            allocationFailed = false;
-            // The name is copied before arming: copying the argument is the caller's work.
             std::string name = path;
             bool threw = false;
-            const std::string log = capturedStdout([&] {
-                allocationsBeforeFailure = n;
-                try {
-                    read = image.loadFromFile(std::move(name));
-                } catch (...) {
-                    threw = true;
-                }
-                allocationsBeforeFailure = -1;
-            });
+            const std::string log = logOfLoadFailingAt(
+                n, [&] { read = image.loadFromFile(std::move(name)); }, threw);
             EXPECT_FALSE(threw) << path << " failing allocation " << n;
             if (!allocationFailed) {
                 EXPECT_TRUE(read) << path;
@@ -99,6 +109,29 @@ TEST(ImageOutOfMemory, EveryFailedAllocationEndsTheLoadAndKeepsTheImage) {
             EXPECT_EQ(image.getWidth(), 1) << path << " failing allocation " << n;
             EXPECT_EQ(image.getPixelBuffer()[2], 3) << path << " failing allocation " << n;
         }
+    }
+}
+
+TEST(FontOutOfMemory, EveryFailedAllocationEndsTheLoadWithAMessage) {
+    for (long n = 0;; ++n) {
+        ofTrueTypeFont font;
+        font.loadFont(testFontPath, 12);
+        std::string name = testFontPath;
+        bool threw = false;
+        const std::string log = logOfLoadFailingAt(
+            n, [&] { font.loadFont(std::move(name), 12, true, false, true); }, threw);
+        EXPECT_FALSE(threw) << "failing allocation " << n;
+        if (!allocationFailed) {
+            EXPECT_TRUE(font.isLoaded());
+            break;
+        }
+        EXPECT_FALSE(font.isLoaded()) << "failing allocation " << n;
+        EXPECT_EQ(
+            log, std::string("OF_ERROR: not enough memory to load the font ") + testFontPath + "\n")
+            << "failing allocation " << n;
+        // A font left unloaded draws nothing and measures nothing.
+        capturedStdout(
+            [&] { EXPECT_EQ(font.getTextWidth("abc"), 0) << "failing allocation " << n; });
     }
 }
 

@@ -78,3 +78,11 @@ uint32_t ofLittleEndian(const uint8_t* bytes, int count) {
     }
     return value;
 }
+
+uint32_t ofBigEndian(const uint8_t* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}

@@ -39,3 +39,5 @@ class ofFileByteReader {
 // The unsigned number in the first count bytes (1 to 4), least significant first, as the
 // headers of most picture formats store them.
 uint32_t ofLittleEndian(const uint8_t* bytes, int count);
+// The same, most significant first, as SGI, IFF and JPEG 2000 headers store them.
+uint32_t ofBigEndian(const uint8_t* bytes, int count);

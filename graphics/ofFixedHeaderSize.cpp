@@ -11,10 +11,6 @@ const int ddsHeaderBytes = 20;
 // The magic number, storage, bytes a channel, dimensions, then width, height and channels.
 const int sgiHeaderBytes = 12;
 
-unsigned bigEndian16(const uint8_t* b) {
-    return b[0] << 8 | b[1];
-}
-
 // FreeImage decodes one channel as grey, three as colour, and two or four with alpha.
 unsigned sgiDecodedBits(unsigned channels) {
     return channels == 1 ? 8 : channels == 3 ? 24 : 32;
@@ -33,9 +29,9 @@ bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsign
         return true;
     }
     if (format == FIF_SGI && file.read(header, sgiHeaderBytes)) {
-        width = bigEndian16(header + 6);
-        height = bigEndian16(header + 8);
-        bitsPerPixel = sgiDecodedBits(bigEndian16(header + 10));
+        width = ofBigEndian(header + 6, 2);
+        height = ofBigEndian(header + 8, 2);
+        bitsPerPixel = sgiDecodedBits(ofBigEndian(header + 10, 2));
         return true;
     }
     return false;

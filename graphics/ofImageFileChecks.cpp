@@ -5,6 +5,7 @@
 
 #include "ofFixedHeaderSize.h"
 #include "ofGifFrameSize.h"
+#include "ofHeaderSizeReaders.h"
 #include "ofLog.h"
 #include "ofPixelDataLengthCheck.h"
 #include "ofPnmHeaderCheck.h"
@@ -27,7 +28,7 @@ struct PictureSize {
 // a few others are read here.
 bool sizeReadable(FREE_IMAGE_FORMAT format) {
     return format == FIF_GIF || format == FIF_DDS || format == FIF_SGI ||
-           FreeImage_FIFSupportsNoPixels(format);
+           ofHasHeaderSizeReader(format) || FreeImage_FIFSupportsNoPixels(format);
 }
 
 bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
@@ -50,6 +51,8 @@ bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& si
         read = ofGifFrameSize(path, width, height);
     } else if (format == FIF_DDS || format == FIF_SGI) {
         read = ofFixedHeaderSize(path, format, width, height, bits);
+    } else if (ofHasHeaderSizeReader(format)) {
+        read = ofReadHeaderSize(path, format, width, height, bits);
     } else {
         read = headerOnlySize(path, format, width, height, bits);
     }

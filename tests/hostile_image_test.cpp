@@ -78,6 +78,61 @@ std::string ddsHeader(uint32_t width, uint32_t height) {
            littleEndian(width, 4) + std::string(108, '\0');
 }
 
+// An ILBM picture of width x height in 24 bit planes, its bitmap header after an odd-length
+// chunk, with the given planar rows.
+std::string iffPicture(uint16_t width, uint16_t height, const std::string& rows = "") {
+    const std::string bitmapHeader = bigEndian16(width) + bigEndian16(height) +
+                                     std::string(4, '\0') + std::string{24, 0, 0, 0, 0, 0, 1, 1} +
+                                     bigEndian16(width) + bigEndian16(height);
+    const std::string chunks = "ILBM" + std::string("ANNO\0\0\0\3abc\0", 12) + "BMHD" +
+                               bigEndian32(20) + bitmapHeader + "BODY" +
+                               bigEndian32(static_cast<uint32_t>(rows.size())) + rows;
+    return "FORM" + bigEndian32(static_cast<uint32_t>(chunks.size())) + chunks;
+}
+
+// A number in seven bits a byte, the top bit set on all but the last.
+std::string wbmpNumber(uint32_t value) {
+    std::string out(1, static_cast<char>(value & 0x7f));
+    for (value >>= 7; value != 0; value >>= 7) {
+        out.insert(out.begin(), static_cast<char>(0x80 | (value & 0x7f)));
+    }
+    return out;
+}
+
+// A black and white WBMP header claiming width x height.
+std::string wbmpHeader(uint32_t width, uint32_t height) {
+    return std::string(2, '\0') + wbmpNumber(width) + wbmpNumber(height);
+}
+
+// A JPEG 2000 codestream of three 8-bit components in one tile of width x height; its coded
+// data holds a 5 by 3 picture.
+std::string jpeg2000Codestream(uint32_t width, uint32_t height) {
+    const std::string imageAndTileSize =
+        std::string("\xff\x51\x00\x2f\x00\x00", 6) + bigEndian32(width) + bigEndian32(height) +
+        std::string(8, '\0') + bigEndian32(width) + bigEndian32(height) + std::string(8, '\0') +
+        std::string("\x00\x03\x07\x01\x01\x07\x01\x01\x07\x01\x01", 11);
+    const std::string codingAndTile(
+        "\xff\x52\x00\x0c\x00\x00\x00\x01\x01\x00\x04\x04\x00\x01\xff\x5c\x00\x04\x40\x40"
+        "\xff\x90\x00\x0a\x00\x00\x00\x00\x00\x17\x00\x01\xff\x93\xcf\xb4\x10\x08\xec\x99\xbf"
+        "\x80\x80\xff\xd9",
+        45);
+    return "\xff\x4f" + imageAndTileSize + codingAndTile;
+}
+
+std::string jp2Box(const std::string& type, const std::string& contents) {
+    return bigEndian32(static_cast<uint32_t>(8 + contents.size())) + type + contents;
+}
+
+// A JP2 file whose image header and codestream both say width x height.
+std::string jp2Picture(uint32_t width, uint32_t height) {
+    const std::string imageHeader = jp2Box("ihdr", bigEndian32(height) + bigEndian32(width) +
+                                                       bigEndian16(3) + std::string{7, 7, 0, 0});
+    const std::string colours = jp2Box("colr", std::string{1, 0, 0} + bigEndian32(16));
+    return jp2Box("jP  ", "\r\n\x87\n") + jp2Box("ftyp", "jp2 " + bigEndian32(0) + "jp2 ") +
+           jp2Box("jp2h", imageHeader + colours) +
+           jp2Box("jp2c", jpeg2000Codestream(width, height));
+}
+
 // A TGA header: run-length true colour (type 10) or plain (type 2), 24 bits, top row first.
 std::string tgaHeader(int imageType, uint16_t width, uint16_t height) {
     return std::string{0, 0, static_cast<char>(imageType)} + std::string(9, '\0') +
@@ -142,6 +197,11 @@ TEST_F(HostileImageTest, HugePicturesAreRefusedFromTheirHeaderQuicklyAndInLittle
         {"huge.tga", tgaHeader(2, 65535, 65535), "65535 by 65535 pixels of 24 bits"},
         {"huge.sgi", sgiHeader(65535, 65535), "65535 by 65535 pixels of 24 bits"},
         {"huge.dds", ddsHeader(100000, 100000), "100000 by 100000 pixels of 32 bits"},
+        {"huge.iff", iffPicture(65535, 65535), "65535 by 65535 pixels of 24 bits"},
+        {"huge.wbmp", wbmpHeader(100000, 100000), "100000 by 100000 pixels of 1 bits"},
+        {"huge.j2k", jpeg2000Codestream(60000, 60000), "60000 by 60000 pixels of 24 bits"},
+        {"huge.jp2", jp2Picture(60000, 60000), "60000 by 60000 pixels of 24 bits"},
+        {"square.wbmp", wbmpHeader(16384, 16385), "16384 by 16385 pixels of 1 bits"},
         {"long.bmp", bmpHeader(16385, 1), "16385 by 1 pixels of 24 bits"},
         {"square.png", pngHeader(16384, 16385), "16384 by 16385 pixels of 24 bits"},
     };
@@ -194,6 +254,12 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
         // A width that wraps to -1 in the decoder's int: it would write rows of 512 MB.
         {"wrapped.ppm", "P4 4294967295 2\n" + std::string(64, '\xff'),
          ": its header holds a number too large"},
+        {"no-bitmap-header.iff", "FORM" + bigEndian32(4) + "ILBM", "could not read "},
+        // More than 28 bits in a number.
+        {"long-number.wbmp", std::string(2, '\0') + std::string(5, '\x81') + "\x01\x01",
+         "could not read "},
+        {"no-image-header.jp2", jp2Picture(5, 3).substr(0, 40), "could not read "},
+        {"no-size.j2k", "\xff\x4f\xff\x90" + std::string(60, '\0'), "could not read "},
         {"stamp-outside.tga",
          tgaHeader(2, 1, 1) + blue + tgaFooter(18 + 3) /* no room for the extension area */,
          "could not read "},
@@ -242,6 +308,31 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         EXPECT_EQ(refusedLoadLog(c.name, c.bytes),
                   "OF_ERROR: error loading image - " + scratch.file(c.name) +
                       " is shorter than the pixels its header declares\n");
+    }
+}
+
+// Formats sized by our own readers still load: FreeImage here writes none of IFF or JPEG 2000
+// and only 1-bit WBMP, so these are made by hand.
+TEST_F(HostileImageTest, SmallPicturesSizedFromTheirHeadersStillLoad) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"small.iff", iffPicture(2, 2, std::string(2 * 24 * 2, '\x55')), 2, 2},
+        {"small.wbmp", wbmpHeader(4, 3) + std::string(3, '\xa0'), 4, 3},
+        {"small.j2k", jpeg2000Codestream(5, 3), 5, 3},
+        {"small.jp2", jp2Picture(5, 3), 5, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string path = scratch.file(c.name);
+        writeFileBytes(path, c.bytes);
+        ofImage image;
+        EXPECT_TRUE(image.loadFromFile(path)) << c.name;
+        EXPECT_EQ(image.getWidth(), c.width) << c.name;
+        EXPECT_EQ(image.getHeight(), c.height) << c.name;
     }
 }
 

@@ -74,8 +74,10 @@ bool withinLimits(const PictureSize& size) {
 // buffers (and an HDR picture, all floating point, could not be shown anyway, nor a PFM one, whose
 // header reader overflows its int too); the JNG and MNG chunk reader never stops on a file that
 // ends early, nor does OpenEXR on some short headers; the JPEG XR library ends the program on a
-// failed assertion over a malformed file. (Camera raw files are not even recognised: see
-// ofStartFreeImage.)
+// failed assertion over a malformed file; the PICT decoder sizes its picture from the first pixel
+// map deep in the drawing commands, not from the header, so a few bytes make it allocate
+// gigabytes, and it loops for ever on a file without its 512-byte preamble. (Camera raw files are
+// not even recognised: see ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
     switch (format) {
         case FIF_XBM:
@@ -89,6 +91,7 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
         case FIF_MNG:
         case FIF_EXR:
         case FIF_JXR:
+        case FIF_PICT:
             return true;
         default:
             return false;

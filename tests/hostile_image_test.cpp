@@ -344,6 +344,25 @@ std::string savedPicture(FREE_IMAGE_FORMAT format, const std::string& path) {
     return readFileBytes(path);
 }
 
+std::string bigEndianRect(uint16_t bottom, uint16_t right) {
+    return std::string(4, '\0') + bigEndian16(bottom) + bigEndian16(right);
+}
+
+// A PICT of version 2 with its 512-byte preamble: a square frame, then one 32-bit pixel map of
+// another size, with no pixels.
+std::string pictPicture(uint16_t frameSide, uint16_t mapSide) {
+    const std::string frame = bigEndianRect(frameSide, frameSide);
+    const std::string map = bigEndianRect(mapSide, mapSide);
+    const std::string header = "\x0c\x00" + bigEndian32(0xfffe0000) + bigEndian32(0x480000) +
+                               bigEndian32(0x480000) + frame + bigEndian32(0);
+    const std::string pixelMap = bigEndian32(0xff) + bigEndian16(0xbfff) + map +
+                                 std::string{0, 0, 0, 1} + bigEndian32(0) + bigEndian32(0x480000) +
+                                 bigEndian32(0x480000) + std::string{0, 16, 0, 32, 0, 3, 0, 8} +
+                                 std::string(12, '\0');
+    return std::string(514, '\0') + frame + "\x00\x11\x02\xff" + header + "\x00\x9a" + pixelMap +
+           map + map + bigEndian16(0) + "\x00\xff";
+}
+
 TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
     struct Case {
         const char* name;
@@ -364,6 +383,8 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
          std::string{10, 5, 1, 8, 0, 0, 0, 0, 47, 0, 0, 0} + std::string(53, '\0') +
              std::string{1, 3, 0} + std::string(62, '\0'),
          "PCX"},
+        // A 2 by 2 frame whose first pixel map claims 30000 by 30000 pixels.
+        {"picture.pct", pictPicture(2, 30000), "PICT"},
         // Found from the contents, whatever the name says.
         {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
     };

@@ -20,32 +20,37 @@ const int iffChunkHeaderBytes = 8;
 // Width, height, left, top, then the number of bit planes.
 const int iffBitmapHeaderBytes = 9;
 
-// Chunks are an id and a big-endian length, their data padded to an even length.
-bool readIffSize(ofFileByteReader& file, Size& size) {
+// Chunks are an id and a big-endian length, their data padded to an even length. Leaves the
+// reader at the contents of the first chunk with that id.
+bool findIffChunk(ofFileByteReader& file, const char* id, uint32_t& length) {
     uint8_t chunk[iffChunkHeaderBytes];
-    if (!file.skip(iffFormBytes)) {
-        return false;
-    }
     while (file.read(chunk, iffChunkHeaderBytes)) {
-        const uint32_t length = ofBigEndian(chunk + 4, 4);
-        if (std::memcmp(chunk, "BMHD", 4) != 0) {
-            if (!file.skip(uint64_t{length} + (length & 1))) {
-                return false;
-            }
-            continue;
+        length = ofBigEndian(chunk + 4, 4);
+        if (std::memcmp(chunk, id, 4) == 0) {
+            return true;
         }
-        uint8_t header[iffBitmapHeaderBytes];
-        if (length < iffBitmapHeaderBytes || !file.read(header, iffBitmapHeaderBytes)) {
+        if (!file.skip(uint64_t{length} + (length & 1))) {
             return false;
         }
-        const unsigned planes = header[8];
-        size = {ofBigEndian(header, 2), ofBigEndian(header + 2, 2),
-                planes <= 8    ? 8u
-                : planes <= 24 ? 24u
-                               : 32u};
-        return true;
     }
     return false;
+}
+
+// FreeImage decodes up to 8 planes through a palette and 24 as colour; any other depth is
+// counted as 32 bits.
+unsigned iffDecodedBits(unsigned planes) {
+    return planes <= 8 ? 8 : planes == 24 ? 24 : 32;
+}
+
+bool readIffSize(ofFileByteReader& file, Size& size) {
+    uint32_t length = 0;
+    uint8_t header[iffBitmapHeaderBytes];
+    if (!file.skip(iffFormBytes) || !findIffChunk(file, "BMHD", length) ||
+        length < iffBitmapHeaderBytes || !file.read(header, iffBitmapHeaderBytes)) {
+        return false;
+    }
+    size = {ofBigEndian(header, 2), ofBigEndian(header + 2, 2), iffDecodedBits(header[8])};
+    return true;
 }
 
 // Seven bits a byte, most significant first; the top bit says another byte follows. Four
@@ -101,30 +106,38 @@ bool readCodestreamSize(ofFileByteReader& file, Size& size) {
     return true;
 }
 
-// Boxes are a big-endian length (1: a 64-bit one follows; 0: up to the end) and a type.
+// A box header: a big-endian length (1: a 64-bit one follows; 0: up to end) and a type. Leaves
+// the reader at the box's contents; false when the box would not fit before end.
+bool readBoxHeader(ofFileByteReader& file, uint64_t end, uint8_t type[4], uint64_t& length) {
+    const uint64_t start = file.position();
+    uint8_t box[8], wide[8];
+    if (!file.read(box, 8)) {
+        return false;
+    }
+    std::memcpy(type, box + 4, 4);
+    length = ofBigEndian(box, 4);
+    if (length == 1) {
+        if (!file.read(wide, 8)) {
+            return false;
+        }
+        length = uint64_t{ofBigEndian(wide, 4)} << 32 | ofBigEndian(wide + 4, 4);
+    } else if (length == 0) {
+        length = end - start;
+    }
+    return length >= file.position() - start && length <= end - start;
+}
+
 // Finds the box of that type among those up to end, leaving the reader at its contents and
 // end at the box's end.
 bool findBox(ofFileByteReader& file, const char* type, uint64_t& end) {
     while (file.position() < end) {
-        uint8_t box[8];
-        if (!file.read(box, 8)) {
+        const uint64_t start = file.position();
+        uint8_t found[4];
+        uint64_t length = 0;
+        if (!readBoxHeader(file, end, found, length)) {
             return false;
         }
-        const uint64_t start = file.position() - 8;
-        uint64_t length = ofBigEndian(box, 4);
-        if (length == 1) {
-            uint8_t wide[8];
-            if (!file.read(wide, 8)) {
-                return false;
-            }
-            length = uint64_t{ofBigEndian(wide, 4)} << 32 | ofBigEndian(wide + 4, 4);
-        } else if (length == 0) {
-            length = end - start;
-        }
-        if (length < file.position() - start || length > end - start) {
-            return false;
-        }
-        if (std::memcmp(box + 4, type, 4) == 0) {
+        if (std::memcmp(found, type, 4) == 0) {
             end = start + length;
             return true;
         }

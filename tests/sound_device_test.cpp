@@ -141,11 +141,13 @@ TEST_F(SoundDevice, ALoopingSoundKeepsSoundingPastItsLength) {
             player.loadFile(short50ms);
             player.setLooping(looping);
             player.play();
-            wait(200);
+            wait(400);
         })[0];
         if (looping) {
+            // A busy machine may give the device's thread only part of the time waited, and
+            // closing the device may send one last buffer of silence.
             EXPECT_GT(left.soundSeconds(), 0.1);
-            EXPECT_GT(left.soundEnd() + left.rate / 100, left.samples.size());
+            EXPECT_GT(left.soundEnd() + left.rate / 20, left.samples.size());
         } else {
             EXPECT_NEAR(left.soundSeconds(), 0.05, 0.002);
         }

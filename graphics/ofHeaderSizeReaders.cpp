@@ -14,45 +14,6 @@ struct Size {
     unsigned bitsPerPixel = 0;
 };
 
-// "FORM", its length, then "ILBM" or "PBM ".
-const int iffFormBytes = 12;
-const int iffChunkHeaderBytes = 8;
-// Width, height, left, top, then the number of bit planes.
-const int iffBitmapHeaderBytes = 9;
-
-// Chunks are an id and a big-endian length, their data padded to an even length. Leaves the
-// reader at the contents of the first chunk with that id.
-bool findIffChunk(ofFileByteReader& file, const char* id, uint32_t& length) {
-    uint8_t chunk[iffChunkHeaderBytes];
-    while (file.read(chunk, iffChunkHeaderBytes)) {
-        length = ofBigEndian(chunk + 4, 4);
-        if (std::memcmp(chunk, id, 4) == 0) {
-            return true;
-        }
-        if (!file.skip(uint64_t{length} + (length & 1))) {
-            return false;
-        }
-    }
-    return false;
-}
-
-// FreeImage decodes up to 8 planes through a palette and 24 as colour; any other depth is
-// counted as 32 bits.
-unsigned iffDecodedBits(unsigned planes) {
-    return planes <= 8 ? 8 : planes == 24 ? 24 : 32;
-}
-
-bool readIffSize(ofFileByteReader& file, Size& size) {
-    uint32_t length = 0;
-    uint8_t header[iffBitmapHeaderBytes];
-    if (!file.skip(iffFormBytes) || !findIffChunk(file, "BMHD", length) ||
-        length < iffBitmapHeaderBytes || !file.read(header, iffBitmapHeaderBytes)) {
-        return false;
-    }
-    size = {ofBigEndian(header, 2), ofBigEndian(header + 2, 2), iffDecodedBits(header[8])};
-    return true;
-}
-
 // Seven bits a byte, most significant first; the top bit says another byte follows. Four
 // bytes already hold more than any size allowed, so a longer number is not read.
 bool readWbmpNumber(ofFileByteReader& file, uint32_t& value) {
@@ -166,7 +127,7 @@ bool readJp2Size(ofFileByteReader& file, Size& size) {
 }  // namespace
 
 bool ofHasHeaderSizeReader(FREE_IMAGE_FORMAT format) {
-    return format == FIF_IFF || format == FIF_WBMP || format == FIF_J2K || format == FIF_JP2;
+    return format == FIF_WBMP || format == FIF_J2K || format == FIF_JP2;
 }
 
 bool ofReadHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
@@ -174,9 +135,7 @@ bool ofReadHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigne
     ofFileByteReader file(path);
     Size size;
     bool read = false;
-    if (format == FIF_IFF) {
-        read = readIffSize(file, size);
-    } else if (format == FIF_WBMP) {
+    if (format == FIF_WBMP) {
         read = readWbmpSize(file, size);
     } else if (format == FIF_J2K) {
         read = readCodestreamSize(file, size);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-// Whether the size of a file of this format is read here: IFF, WBMP and JPEG 2000 (codestream
-// or JP2), formats that FreeImage cannot load without their pixels and whose size lies in a
-// chunk, a box or a marker segment rather than at a fixed place.
+// Whether the size of a file of this format is read here: WBMP and JPEG 2000 (codestream or
+// JP2), formats that FreeImage cannot load without their pixels and whose size lies in a
+// variable-length number, a box or a marker segment rather than at a fixed place.
 bool ofHasHeaderSizeReader(FREE_IMAGE_FORMAT format);
 
 // The width, height and decoded bits a pixel of such a file, walking only as far as the

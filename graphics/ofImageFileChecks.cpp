@@ -76,8 +76,10 @@ bool withinLimits(const PictureSize& size) {
 // ends early, nor does OpenEXR on some short headers; the JPEG XR library ends the program on a
 // failed assertion over a malformed file; the PICT decoder sizes its picture from the first pixel
 // map deep in the drawing commands, not from the header, so a few bytes make it allocate
-// gigabytes, and it loops for ever on a file without its 512-byte preamble. (Camera raw files are
-// not even recognised: see ofStartFreeImage.)
+// gigabytes, and it loops for ever on a file without its 512-byte preamble; the IFF reader's
+// run-length decoder writes past the line it fills, and its chunk loop, whose remaining length
+// wraps past a chunk longer than the file, allocates the picture again for ever. (Camera raw
+// files are not even recognised: see ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
     switch (format) {
         case FIF_XBM:
@@ -92,6 +94,7 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
         case FIF_EXR:
         case FIF_JXR:
         case FIF_PICT:
+        case FIF_LBM:
             return true;
         default:
             return false;

@@ -78,15 +78,16 @@ std::string ddsHeader(uint32_t width, uint32_t height) {
            littleEndian(width, 4) + std::string(108, '\0');
 }
 
-// An ILBM picture of width x height in 24 bit planes, its bitmap header after an odd-length
-// chunk, with the given planar rows.
-std::string iffPicture(uint16_t width, uint16_t height, const std::string& rows = "") {
-    const std::string bitmapHeader = bigEndian16(width) + bigEndian16(height) +
-                                     std::string(4, '\0') + std::string{24, 0, 0, 0, 0, 0, 1, 1} +
-                                     bigEndian16(width) + bigEndian16(height);
-    const std::string chunks = "ILBM" + std::string("ANNO\0\0\0\3abc\0", 12) + "BMHD" +
-                               bigEndian32(20) + bitmapHeader + "BODY" +
-                               bigEndian32(static_cast<uint32_t>(rows.size())) + rows;
+// An IFF picture of width x height in 8 planes: type "ILBM" or "PBM ", then its chunks from
+// the bitmap header on, the header's length as given.
+std::string iffPicture(const char* type, uint16_t width, uint16_t height, uint32_t headerLength,
+                       int compression, const std::string& after) {
+    const std::string bitmapHeader =
+        bigEndian16(width) + bigEndian16(height) + std::string(4, '\0') +
+        std::string{8, 0, static_cast<char>(compression), 0, 0, 0, 1, 1} + bigEndian16(width) +
+        bigEndian16(height);
+    const std::string chunks =
+        std::string(type) + "BMHD" + bigEndian32(headerLength) + bitmapHeader + after;
     return "FORM" + bigEndian32(static_cast<uint32_t>(chunks.size())) + chunks;
 }
 
@@ -197,7 +198,6 @@ TEST_F(HostileImageTest, HugePicturesAreRefusedFromTheirHeaderQuicklyAndInLittle
         {"huge.tga", tgaHeader(2, 65535, 65535), "65535 by 65535 pixels of 24 bits"},
         {"huge.sgi", sgiHeader(65535, 65535), "65535 by 65535 pixels of 24 bits"},
         {"huge.dds", ddsHeader(100000, 100000), "100000 by 100000 pixels of 32 bits"},
-        {"huge.iff", iffPicture(65535, 65535), "65535 by 65535 pixels of 24 bits"},
         {"huge.wbmp", wbmpHeader(100000, 100000), "100000 by 100000 pixels of 1 bits"},
         {"huge.j2k", jpeg2000Codestream(60000, 60000), "60000 by 60000 pixels of 24 bits"},
         {"huge.jp2", jp2Picture(60000, 60000), "60000 by 60000 pixels of 24 bits"},
@@ -254,7 +254,6 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
         // A width that wraps to -1 in the decoder's int: it would write rows of 512 MB.
         {"wrapped.ppm", "P4 4294967295 2\n" + std::string(64, '\xff'),
          ": its header holds a number too large"},
-        {"no-bitmap-header.iff", "FORM" + bigEndian32(4) + "ILBM", "could not read "},
         // More than 28 bits in a number.
         {"long-number.wbmp", std::string(2, '\0') + std::string(5, '\x81') + "\x01\x01",
          "could not read "},
@@ -311,8 +310,8 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
     }
 }
 
-// Formats sized by our own readers still load: FreeImage here writes none of IFF or JPEG 2000
-// and only 1-bit WBMP, so these are made by hand.
+// Formats sized by our own readers still load: FreeImage here writes no JPEG 2000 and only
+// 1-bit WBMP, so these are made by hand.
 TEST_F(HostileImageTest, SmallPicturesSizedFromTheirHeadersStillLoad) {
     struct Case {
         const char* name;
@@ -321,7 +320,6 @@ TEST_F(HostileImageTest, SmallPicturesSizedFromTheirHeadersStillLoad) {
         int height;
     };
     const Case cases[] = {
-        {"small.iff", iffPicture(2, 2, std::string(2 * 24 * 2, '\x55')), 2, 2},
         {"small.wbmp", wbmpHeader(4, 3) + std::string(3, '\xa0'), 4, 3},
         {"small.j2k", jpeg2000Codestream(5, 3), 5, 3},
         {"small.jp2", jp2Picture(5, 3), 5, 3},
@@ -385,6 +383,13 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
          "PCX"},
         // A 2 by 2 frame whose first pixel map claims 30000 by 30000 pixels.
         {"picture.pct", pictPicture(2, 30000), "PICT"},
+        // A run of 128 bytes into a line of 2.
+        {"picture.lbm",
+         iffPicture("PBM ", 2, 1, 20, 1,
+                    "BODY" + bigEndian32(129) + '\x7f' + std::string(128, '\x01')),
+         "IFF"},
+        // A bitmap header longer than the file: the decoder's remaining length wraps.
+        {"long-header.iff", iffPicture("ILBM", 4, 4, 0x27000000, 0, ""), "IFF"},
         // Found from the contents, whatever the name says.
         {"picture.png", "\x8bJNG\r\n\x1a\n", "JNG"},
     };

@@ -78,7 +78,8 @@ bool withinLimits(const PictureSize& size) {
 // map deep in the drawing commands, not from the header, so a few bytes make it allocate
 // gigabytes, and it loops for ever on a file without its 512-byte preamble; the IFF reader's
 // run-length decoder writes past the line it fills, and its chunk loop, whose remaining length
-// wraps past a chunk longer than the file, allocates the picture again for ever. (Camera raw
+// wraps past a chunk longer than the file, allocates the picture again for ever; the ICO
+// reader reads an icon's pixels past the bitmap it allocated for them. (Camera raw
 // files are not even recognised: see ofStartFreeImage.)
 bool refusedFormat(FREE_IMAGE_FORMAT format) {
     switch (format) {
@@ -95,6 +96,7 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
         case FIF_JXR:
         case FIF_PICT:
         case FIF_LBM:
+        case FIF_ICO:
             return true;
         default:
             return false;

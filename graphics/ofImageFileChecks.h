@@ -9,5 +9,5 @@
 // megapixels or 1 GB decoded (refused before any pixels are allocated), a TGA whose data does
 // not fit its picture, an uncompressed BMP or binary PNM shorter than its pixels, a PNM header
 // number too large for the decoder, or a file of a format whose decoder cannot be made safe
-// from here (XBM, XPM, PCX, TIFF, PSD, HDR, PFM, JNG, MNG, OpenEXR, JPEG XR, PICT, IFF).
+// from here (XBM, XPM, PCX, TIFF, PSD, HDR, PFM, JNG, MNG, OpenEXR, JPEG XR, PICT, IFF, ICO).
 bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format);

@@ -388,6 +388,7 @@ TEST_F(HostileImageTest, FormatsWithUnsafeDecodersAreRefusedByName) {
          iffPicture("PBM ", 2, 1, 20, 1,
                     "BODY" + bigEndian32(129) + '\x7f' + std::string(128, '\x01')),
          "IFF"},
+        {"picture.ico", savedPicture(FIF_ICO, scratch.file("saved.ico")), "ICO"},
         // A bitmap header longer than the file: the decoder's remaining length wraps.
         {"long-header.iff", iffPicture("ILBM", 4, 4, 0x27000000, 0, ""), "IFF"},
         // Found from the contents, whatever the name says.

@@ -1,43 +1,15 @@
 // Feeds any bytes to the sound file decoders as a file, decoded whole and streamed, and reads
 // every frame; a stream is also read again from its middle and its start, as a player's
 // position setting and looping do.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "memory_file.h"
 #include "platform_sound_source.h"
 
 namespace {
-
-// The bytes as a file in memory, with a path that opens it.
-class MemoryFile {
-  public:
-    MemoryFile(const uint8_t* data, size_t size) : fd(memfd_create("sound", MFD_CLOEXEC)) {
-        for (size_t written = 0; fd >= 0 && written < size;) {
-            const ssize_t n = write(fd, data + written, size - written);
-            if (n <= 0) {
-                break;
-            }
-            written += n;
-        }
-    }
-    ~MemoryFile() {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
-
-  private:
-    int fd;
-};
 
 // Reads from firstFrame until the source gives no more; the number of frames read.
 uint64_t readFrom(PlatformSoundSource& source, uint32_t firstFrame) {
@@ -57,6 +29,9 @@ uint64_t readFrom(PlatformSoundSource& source, uint32_t firstFrame) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MemoryFile file(data, size);
+    if (!file.holdsAll()) {
+        return 0;
+    }
     for (bool stream : {false, true}) {
         const auto source = platformOpenSoundFile(file.path(), stream);
         if (!source) {

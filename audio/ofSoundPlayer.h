@@ -11,6 +11,7 @@ class ofSoundPlayer {
     ofSoundPlayer() = default;
     virtual ~ofSoundPlayer();
 
+    // The field loaded tells whether it worked; a failure is logged.
     void loadFile(std::string fileName, bool stream = false);
     void unloadFile();
     void play();

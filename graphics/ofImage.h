@@ -36,6 +36,7 @@ class ofImage : public ofBaseImage {
     ofImage& operator=(const ofImage& source);
     ~ofImage() override;
 
+    // Tinted by the draw colour: white draws the picture as it is.
     void draw(float x, float y) override;
     void draw(float x, float y, float w, float h) override;
     float getHeight() override;
@@ -50,6 +51,8 @@ class ofImage : public ofBaseImage {
     void allocate(int width, int height, int imageType);
     void setFromPixels(const unsigned char* source, int width, int height, int imageType,
                        bool rgbOrder);
+    // False on failure; only a refused file or one that fails to decode is logged, a missing
+    // file or an unknown format is not.
     bool loadFromFile(std::string fileName);
     void saveToFile(std::string fileName);
     void resize(int newWidth, int newHeight);

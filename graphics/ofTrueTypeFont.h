@@ -31,6 +31,7 @@ class ofTrueTypeFont {
     ofTrueTypeFont& operator=(const ofTrueTypeFont&) = delete;
     virtual ~ofTrueTypeFont();
 
+    // isLoaded() tells whether it worked; a file that does not open is not logged.
     void loadFont(std::string fileName, int pointSize);
     void loadFont(std::string fileName, int pointSize, bool antiAliased, bool allCharacterCodes,
                   bool makeContours);
@@ -38,6 +39,7 @@ class ofTrueTypeFont {
     // Whether the last loadFont made the glyph table.
     bool isLoaded() const { return loaded; }
 
+    // y is the baseline: the letters stand above it. Tinted by the draw colour.
     void drawText(std::string text, float x, float y);
     void drawGlyph(int index);
 

@@ -6,8 +6,10 @@ class ofAppBaseWindow;
 class ofBaseApp;
 
 // The framework serves one window and one application per process.
+// windowState: 0 window, 1 full screen, 2 GLUT game mode. The window stays the caller's.
 void ofOpenWindow(ofAppBaseWindow* window, int w, int h, int windowState);
 void ofOpenWindow(int w, int h, int windowState);
+// Never returns. Takes the application, made with new: the exit routine deletes it.
 void ofRunApplication(ofBaseApp* app);
 ofBaseApp* ofGetApplication();
 void ofSleepMs(int ms);
@@ -20,6 +22,7 @@ bool ofIsExiting();
 int ofGetFrameCount();
 float ofGetSmoothedFrameRate();
 double ofGetFrameDuration();
+// There is no limit until one is set; 0 removes it.
 void ofLimitFrameRate(int fps);
 void ofSetNoCursor();
 void ofSetArrowCursor();
@@ -35,5 +38,5 @@ void ofEnablePixelProjection();
 void ofDisablePixelProjection();
 void ofToggleWindowState();
 void ofRequestFullScreen(bool full);
-int ofGetWindowState();
+int ofGetWindowState();  // 0 window, 1 full screen, 2 game mode
 void ofSetTitle(std::string title);

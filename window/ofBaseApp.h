@@ -10,11 +10,15 @@ class ofBaseApp {
     virtual void draw() {}
     virtual void exit() {}
     virtual void windowResized(int, int) {}
+    // A key is the character typed, or a special key's GLUT code + 256 (F1 257, LEFT 356).
+    // ESC (27) ends the program once keyPressed returns.
     virtual void keyPressed(int) {}
     virtual void keyReleased(int) {}
     virtual void mouseMoved(int, int) {}
+    // Mouse buttons: 0 left, 1 middle, 2 right.
     virtual void mouseDragged(int, int, int) {}
     virtual void mousePressed(int, int, int) {}
+    // A release calls both forms: the one with the position first, then this one.
     virtual void mouseReleased() {}
     virtual void mouseReleased(int, int, int) {}
     // Hooks for sound input and output; the framework opens no audio stream, so nothing

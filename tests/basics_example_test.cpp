@@ -74,7 +74,10 @@ bool BasicsExample::windowCaptured = false;
 
 TEST_F(BasicsExample, EscapeRunsTheExitHookAndEndsWithCodeZero) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("key pressed 27\nexit\n"), std::string::npos) << run.output;
+    // The leak checker's report on standard error may come between the two lines.
+    const size_t escape = run.output.find("key pressed 27\n");
+    ASSERT_NE(escape, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nexit\n", escape), std::string::npos) << run.output;
 }
 
 TEST_F(BasicsExample, PrintsTheCodesOfKeysAndMouseButtons) {

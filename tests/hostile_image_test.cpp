@@ -341,6 +341,7 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         {"top-down.bmp", topDown + rows, true},
         {"whole.ppm", "P6\n4 4\n255\n" + rows, true},
         {"whole.pbm", "P4 16 4\n" + std::string(8, '\x0f'), true},
+        {"whole-text.pgm", "P2 2 2 255\n0 64\n128 255\n", true},
         {"cut-short.bmp", bmpHeader(4, 4) + rows.substr(0, 24), false},
         {"cut-short-top-down.bmp", topDown + rows.substr(0, 47), false},
         {"cut-short.ppm", "P6\n4 4\n255\n" + rows.substr(0, 20), false},
@@ -348,6 +349,9 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         {"cut-short.pbm", "P4 16 4\n" + std::string(7, '\x0f'), false},
         // Within the size limits, it would take a gigabyte to decode.
         {"claims-a-gigabyte.ppm", "P6 16384 16384 255\n" + rows, false},
+        // Each number of a text file takes at least a digit and the byte that ends it.
+        {"cut-short-text.pgm", "P2 4 4 255\n0 64\n128 255\n", false},
+        {"claims-a-gigabyte-in-text.ppm", "P3 16384 16384 255\n1 2 3\n", false},
     };
     for (const Case& c : cases) {
         if (c.whole) {

@@ -57,11 +57,16 @@ Length bmpLength(ofFileByteReader& file) {
     return std::max<uint64_t>(pixelsOffset, headerBytes) + rowBytes * height;
 }
 
-// Binary PNM rows follow the header unpadded; bitmaps pack eight pixels a byte.
+// Binary PNM rows follow the header unpadded; bitmaps pack eight pixels a byte. In text ones
+// the decoder reads each sample as a number ended by the next byte, so each takes at least two.
 Length pnmLength(ofFileByteReader& file) {
     ofPnmHeader header;
-    if (!ofReadPnmHeader(file, header) || header.type < '4' || header.type > '6') {
+    if (!ofReadPnmHeader(file, header)) {
         return std::nullopt;
+    }
+    if (header.type < '4') {
+        const uint64_t samples = header.width * header.height * (header.type == '3' ? 3 : 1);
+        return file.position() + 2 * samples;
     }
     const uint64_t sampleBytes = header.maxValue > 255 ? 2 : 1;
     const uint64_t rowBytes = header.type == '4'   ? (header.width + 7) / 8

@@ -13,7 +13,7 @@
 #include "ofAppRunner.h"
 #include "ofDataPath.h"
 #include "ofFreeImage.h"
-#include "ofImageFileChecks.h"
+#include "imagefiles/ofImageFileChecks.h"
 #include "ofLog.h"
 
 namespace {

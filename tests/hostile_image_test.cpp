@@ -66,16 +66,43 @@ std::string gifHeader(uint16_t width, uint16_t height, char codeBits = 8) {
            std::string{0, codeBits, 0} + "\x3b";
 }
 
-// An SGI header claiming width x height in three channels.
-std::string sgiHeader(uint16_t width, uint16_t height) {
-    return std::string{0x01, static_cast<char>(0xda), 0, 1, 0, 3} + bigEndian16(width) +
-           bigEndian16(height) + bigEndian16(3) + std::string(500, '\0');
+// An SGI header of 8-bit samples, verbatim or run-length, claiming width x height in that many
+// channels.
+std::string sgiHeader(uint16_t width, uint16_t height, uint16_t channels = 3,
+                      bool runLength = false) {
+    return std::string{0x01, static_cast<char>(0xda), runLength, 1, 0, 3} + bigEndian16(width) +
+           bigEndian16(height) + bigEndian16(channels) + std::string(500, '\0');
 }
 
-// A DDS header claiming width x height.
-std::string ddsHeader(uint32_t width, uint32_t height) {
-    return "DDS " + littleEndian(124, 4) + littleEndian(0x100f, 4) + littleEndian(height, 4) +
-           littleEndian(width, 4) + std::string(108, '\0');
+// DDS pixel formats: 32-bit BGRA, and DXT1 blocks.
+const std::string ddsBgra = littleEndian(32, 4) + littleEndian(0x41, 4) + littleEndian(0, 4) +
+                            littleEndian(32, 4) + littleEndian(0xff0000, 4) +
+                            littleEndian(0xff00, 4) + littleEndian(0xff, 4) +
+                            littleEndian(0xff000000, 4);
+const std::string ddsDxt1 =
+    littleEndian(32, 4) + littleEndian(4, 4) + "DXT1" + std::string(20, '\0');
+
+// A DDS header claiming width x height in that pixel format, without a pitch.
+std::string ddsHeader(uint32_t width, uint32_t height,
+                      const std::string& pixelFormat = std::string(32, '\0')) {
+    return "DDS " + littleEndian(124, 4) + littleEndian(0x1007, 4) + littleEndian(height, 4) +
+           littleEndian(width, 4) + std::string(56, '\0') + pixelFormat + std::string(20, '\0');
+}
+
+// A DXT1 block of one colour (5, 6 and 5 bits).
+std::string dxt1Block(uint16_t colour) {
+    return littleEndian(colour, 2) + littleEndian(0, 2) + std::string(4, '\0');
+}
+
+// A Sun raster header of 8-bit grey without a colour map: standard (type 1) or run-length (2).
+std::string sunRasterHeader(uint32_t width, uint32_t height, uint32_t type) {
+    return bigEndian32(0x59a66a95) + bigEndian32(width) + bigEndian32(height) + bigEndian32(8) +
+           bigEndian32(width * height) + bigEndian32(type) + bigEndian32(0) + bigEndian32(0);
+}
+
+// A CUT header claiming width x height; run-length packets follow.
+std::string cutHeader(uint16_t width, uint16_t height) {
+    return littleEndian(width, 2) + littleEndian(height, 2) + std::string(4, '\0');
 }
 
 // An IFF picture of width x height in 8 planes: type "ILBM" or "PBM ", then its chunks from
@@ -134,10 +161,14 @@ std::string jp2Picture(uint32_t width, uint32_t height) {
            jp2Box("jp2c", jpeg2000Codestream(width, height));
 }
 
-// A TGA header: run-length true colour (type 10) or plain (type 2), 24 bits, top row first.
-std::string tgaHeader(int imageType, uint16_t width, uint16_t height) {
-    return std::string{0, 0, static_cast<char>(imageType)} + std::string(9, '\0') +
-           littleEndian(width, 2) + littleEndian(height, 2) + std::string{24, 0x20};
+// A TGA header, top row first: colour-mapped (type 1, a map of 256 24-bit entries to follow),
+// true colour (2), grey (3), or run-length true colour (10).
+std::string tgaHeader(int imageType, uint16_t width, uint16_t height, char depth = 24) {
+    const bool mapped = imageType == 1;
+    const std::string map =
+        mapped ? littleEndian(0, 2) + littleEndian(256, 2) + "\x18" : std::string(5, '\0');
+    return std::string{0, mapped, static_cast<char>(imageType)} + map + std::string(4, '\0') +
+           littleEndian(width, 2) + littleEndian(height, 2) + std::string{depth, 0x20};
 }
 
 std::string repeatPacket(int count, const std::string& pixel) {
@@ -180,6 +211,18 @@ class HostileImageTest : public testing::Test {
                   std::string(before, before + 3))
             << name;
         return log;
+    }
+
+    // Loads the bytes from a file of that name into image; checks that they load at that size.
+    bool loadsAtSize(ofImage& image, const std::string& name, const std::string& bytes, int width,
+                     int height) {
+        const std::string path = scratch.file(name);
+        writeFileBytes(path, bytes);
+        const bool read = image.loadFromFile(path);
+        EXPECT_TRUE(read) << name;
+        EXPECT_EQ(image.getWidth(), read ? width : 0) << name;
+        EXPECT_EQ(image.getHeight(), read ? height : 0) << name;
+        return read;
     }
 
     ScratchDir scratch;
@@ -259,6 +302,16 @@ TEST_F(HostileImageTest, FilesThatWouldLeadTheDecoderPastItsBuffersAreRefused) {
          "could not read "},
         {"no-image-header.jp2", jp2Picture(5, 3).substr(0, 40), "could not read "},
         {"no-size.j2k", "\xff\x4f\xff\x90" + std::string(60, '\0'), "could not read "},
+        // More line ends than rows: the decoder would write the run after them before its
+        // bitmap.
+        {"line-ends-past-the-bottom.cut", cutHeader(1000, 1) + std::string(9, '\0') + "\xff\x07",
+         ": its run-length data does not fit a 1000 by 1 picture"},
+        // The decoder would keep the last run's thirteenth byte for the next file it decodes.
+        {"run-past-the-picture.ras", sunRasterHeader(4, 3, 2) + "\x80\x0c\x01",
+         ": its run-length data does not fit a 4 by 3 picture"},
+        // A valid DXT1 file: the decoder would drop the partial blocks and garble the rest.
+        {"partial-blocks.dds", ddsHeader(37, 23, ddsDxt1) + std::string(10 * 6 * 8, '\0'),
+         ": its 37 by 23 picture is not made of whole blocks of 4 by 4 pixels"},
         {"stamp-outside.tga",
          tgaHeader(2, 1, 1) + blue + tgaFooter(18 + 3) /* no room for the extension area */,
          "could not read "},
@@ -288,6 +341,7 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         {"top-down.bmp", topDown + rows, true},
         {"whole.ppm", "P6\n4 4\n255\n" + rows, true},
         {"whole.pbm", "P4 16 4\n" + std::string(8, '\x0f'), true},
+        {"whole-text.pgm", "P2 2 2 255\n0 64\n128 255\n", true},
         {"cut-short.bmp", bmpHeader(4, 4) + rows.substr(0, 24), false},
         {"cut-short-top-down.bmp", topDown + rows.substr(0, 47), false},
         {"cut-short.ppm", "P6\n4 4\n255\n" + rows.substr(0, 20), false},
@@ -295,6 +349,9 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         {"cut-short.pbm", "P4 16 4\n" + std::string(7, '\x0f'), false},
         // Within the size limits, it would take a gigabyte to decode.
         {"claims-a-gigabyte.ppm", "P6 16384 16384 255\n" + rows, false},
+        // Each number of a text file takes at least a digit and the byte that ends it.
+        {"cut-short-text.pgm", "P2 4 4 255\n0 64\n128 255\n", false},
+        {"claims-a-gigabyte-in-text.ppm", "P3 16384 16384 255\n1 2 3\n", false},
     };
     for (const Case& c : cases) {
         if (c.whole) {
@@ -307,6 +364,135 @@ TEST_F(HostileImageTest, UncompressedFilesShorterThanTheirPixelsAreRefused) {
         EXPECT_EQ(refusedLoadLog(c.name, c.bytes),
                   "OF_ERROR: error loading image - " + scratch.file(c.name) +
                       " is shorter than the pixels its header declares\n");
+    }
+}
+
+// In every format whose stored size follows from its header, a few bytes claiming a picture
+// within the size limits are refused before the decoder allocates it.
+TEST_F(HostileImageTest, FilesClaimingMorePixelsThanTheyHoldAreRefusedQuicklyAndInLittleMemory) {
+    const std::string shorter = " is shorter than the pixels its header declares";
+    // A run-length SGI picture whose only row starts past the end of the file.
+    const std::string rowOutside =
+        sgiHeader(4, 1, 1, true) + bigEndian32(100000) + bigEndian32(2) + "\x04\x01";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"claims.tga", tgaHeader(2, 16128, 11776), shorter},
+        {"claims-32.tga", tgaHeader(2, 12182, 10799, 32), shorter},
+        {"claims-mapped.tga", tgaHeader(1, 9023, 8596, 8) + std::string(768, '\0'), shorter},
+        {"claims-grey.tga", tgaHeader(3, 16000, 16000, 8), shorter},
+        {"claims.dds", ddsHeader(1792, 12037, ddsBgra) + std::string(839, '\x7f'), shorter},
+        {"claims-dxt1.dds", ddsHeader(16384, 16384, ddsDxt1) + dxt1Block(0xffff), shorter},
+        {"claims.sgi", sgiHeader(8000, 8000), shorter},
+        {"claims-run-length.sgi", sgiHeader(8000, 8000, 3, true), shorter},
+        {"row-outside.sgi", rowOutside, shorter},
+        {"claims.ras", sunRasterHeader(8000, 8000, 1), shorter},
+        {"claims-run-length.ras", sunRasterHeader(8000, 8000, 2) + "\x80\xff\x01",
+         ": its run-length data does not fit a 8000 by 8000 picture"},
+        {"claims.wbmp", wbmpHeader(16000, 16000), shorter},
+        {"claims.cut", cutHeader(8000, 8000) + "\xff\x01",
+         ": its run-length data does not fit a 8000 by 8000 picture"},
+    };
+    const long peakBefore = peakResidentKilobytes();
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string log = refusedLoadLog(c.name, c.bytes);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(log,
+                  "OF_ERROR: error loading image - " + scratch.file(c.name) + c.message + "\n");
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << c.name;
+    }
+    EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024);
+}
+
+// Rows of a grey picture top to bottom: white, mid grey, black.
+const unsigned char rowLevels[] = {0xff, 0x80, 0x00};
+
+// Each row's level in that many bytes, top row first or (SGI) bottom row first.
+std::string levelRows(int rowBytes, bool bottomFirst = false) {
+    std::string rows;
+    for (unsigned char level : rowLevels) {
+        const std::string row(rowBytes, static_cast<char>(level));
+        rows = bottomFirst ? row + rows : rows + row;
+    }
+    return rows;
+}
+
+// A run-length SGI picture 4 pixels wide in one channel: its tables, then each row as one run
+// and the packet that ends it, bottom row first.
+std::string runLengthSgi() {
+    const uint32_t tablesEnd = 512 + 3 * 8;
+    std::string starts, lengths, rows;
+    for (int row = 0; row < 3; ++row) {
+        starts += bigEndian32(tablesEnd + 3 * row);
+        lengths += bigEndian32(3);
+        rows = std::string{4, static_cast<char>(rowLevels[row]), 0} + rows;
+    }
+    return sgiHeader(4, 3, 1, true) + starts + lengths + rows;
+}
+
+// Each row's level between the bytes that make it one run of 4 pixels.
+std::string runPerRow(const std::string& before, const std::string& after) {
+    std::string rows;
+    for (unsigned char level : rowLevels) {
+        rows += before + static_cast<char>(level) + after;
+    }
+    return rows;
+}
+
+TEST_F(HostileImageTest, WholeFilesStoredAsTheirHeaderSaysLoadAndOneRowShortAreRefused) {
+    const std::string shorter = " is shorter than the pixels its header declares";
+    // Blocks of 4 by 4 pixels: a white row of blocks over a black one.
+    const std::string dxt1Rows =
+        dxt1Block(0xffff) + dxt1Block(0xffff) + dxt1Block(0) + dxt1Block(0);
+    std::string bgraRows;
+    for (unsigned char level : rowLevels) {
+        for (int x = 0; x < 4; ++x) {
+            bgraRows += std::string(3, static_cast<char>(level)) + "\xff";
+        }
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int rowBytes;
+        int width;
+        int height;
+        unsigned char topLeft;
+        unsigned char bottomRight;
+        std::string cutShortMessage;
+    };
+    const Case cases[] = {
+        {"whole.tga", tgaHeader(2, 4, 3) + levelRows(12), 12, 4, 3, 0xff, 0, shorter},
+        {"whole-grey.tga", tgaHeader(3, 4, 3, 8) + levelRows(4), 4, 4, 3, 0xff, 0, shorter},
+        {"whole.dds", ddsHeader(4, 3, ddsBgra) + bgraRows, 16, 4, 3, 0xff, 0, shorter},
+        {"whole-dxt1.dds", ddsHeader(8, 8, ddsDxt1) + dxt1Rows, 16, 8, 8, 0xff, 0, shorter},
+        {"whole.sgi", sgiHeader(4, 3, 1) + levelRows(4, true), 4, 4, 3, 0xff, 0, shorter},
+        {"whole-run-length.sgi", runLengthSgi(), 3, 4, 3, 0xff, 0, shorter},
+        {"whole.ras", sunRasterHeader(4, 3, 1) + levelRows(4), 4, 4, 3, 0xff, 0, shorter},
+        {"whole-run-length.ras", sunRasterHeader(4, 3, 2) + runPerRow("\x80\x03", ""), 3, 4, 3,
+         0xff, 0, ": its run-length data does not fit a 4 by 3 picture"},
+        {"whole.wbmp", wbmpHeader(4, 3) + std::string{'\xf0', 0, 0}, 1, 4, 3, 0xff, 0, shorter},
+        {"whole.cut", cutHeader(4, 3) + runPerRow("\x84", std::string(3, '\0')), 5, 4, 3, 0xff, 0,
+         ": its run-length data does not fit a 4 by 3 picture"},
+        // Fixed pictures: black on a black background, and a Photo CD's base picture.
+        {"whole.koa", std::string{0, 0x60} + std::string(10001, '\0'), 40, 320, 200, 0, 0, shorter},
+        {"whole.pcd", std::string(0x30000 + 768 * 512 * 3 / 2, '\0'), 768, 768, 512, 0, 0, shorter},
+    };
+    for (const Case& c : cases) {
+        ofImage image;
+        if (loadsAtSize(image, c.name, c.bytes, c.width, c.height)) {
+            image.convertImageType(OF_TYPE_COLOUR);
+            const unsigned char* pixels = image.getPixelBuffer();
+            EXPECT_EQ(pixels[0], c.topLeft) << c.name;
+            EXPECT_EQ(pixels[(c.width * c.height - 1) * 3], c.bottomRight) << c.name;
+        }
+        const std::string cutName = std::string("cut-short-") + c.name;
+        EXPECT_EQ(
+            refusedLoadLog(cutName, c.bytes.substr(0, c.bytes.size() - c.rowBytes)),
+            "OF_ERROR: error loading image - " + scratch.file(cutName) + c.cutShortMessage + "\n");
     }
 }
 
@@ -325,12 +511,8 @@ TEST_F(HostileImageTest, SmallPicturesSizedFromTheirHeadersStillLoad) {
         {"small.jp2", jp2Picture(5, 3), 5, 3},
     };
     for (const Case& c : cases) {
-        const std::string path = scratch.file(c.name);
-        writeFileBytes(path, c.bytes);
         ofImage image;
-        EXPECT_TRUE(image.loadFromFile(path)) << c.name;
-        EXPECT_EQ(image.getWidth(), c.width) << c.name;
-        EXPECT_EQ(image.getHeight(), c.height) << c.name;
+        loadsAtSize(image, c.name, c.bytes, c.width, c.height);
     }
 }
 

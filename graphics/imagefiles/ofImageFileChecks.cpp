@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
-#include "ofFixedHeaderSize.h"
+#include "ofFileByteReader.h"
+#include "ofFixedHeaders.h"
 #include "ofGifFrameSize.h"
 #include "ofHeaderSizeReaders.h"
+#include "ofLeastFileLengths.h"
 #include "ofLog.h"
-#include "ofPixelDataLengthCheck.h"
 #include "ofPnmHeaderCheck.h"
+#include "ofRunLengthChecks.h"
 #include "ofTgaFileCheck.h"
 
 namespace {
@@ -27,8 +30,8 @@ struct PictureSize {
 // Formats whose size can be read without decoding: FreeImage loads most headers alone, and
 // a few others are read here.
 bool sizeReadable(FREE_IMAGE_FORMAT format) {
-    return format == FIF_GIF || format == FIF_DDS || format == FIF_SGI ||
-           ofHasHeaderSizeReader(format) || FreeImage_FIFSupportsNoPixels(format);
+    return format == FIF_GIF || ofHasFixedHeaderSize(format) || ofHasHeaderSizeReader(format) ||
+           FreeImage_FIFSupportsNoPixels(format);
 }
 
 bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
@@ -49,7 +52,7 @@ bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& si
     bool read = false;
     if (format == FIF_GIF) {
         read = ofGifFrameSize(path, width, height);
-    } else if (format == FIF_DDS || format == FIF_SGI) {
+    } else if (ofHasFixedHeaderSize(format)) {
         read = ofFixedHeaderSize(path, format, width, height, bits);
     } else if (ofHasHeaderSizeReader(format)) {
         read = ofReadHeaderSize(path, format, width, height, bits);
@@ -103,11 +106,6 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
     }
 }
 
-bool isPnm(FREE_IMAGE_FORMAT format) {
-    return format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
-           format == FIF_PPM || format == FIF_PPMRAW;
-}
-
 bool sizeAllowed(const std::string& path, FREE_IMAGE_FORMAT format) {
     PictureSize size;
     if (!readSize(path, format, size)) {
@@ -126,6 +124,36 @@ bool sizeAllowed(const std::string& path, FREE_IMAGE_FORMAT format) {
     return true;
 }
 
+// The decoder drops the partial blocks at the right and bottom edges of a DXT surface, and with
+// them reads its rows of blocks out of step: the picture would come out cut short and garbled.
+bool ddsBlocksWhole(const std::string& path) {
+    ofFileByteReader file(path);
+    ofDdsSurface surface;
+    if (!ofReadDdsSurface(file, surface) || ofDdsBlockBytes(surface) == 0 ||
+        (surface.width % 4 == 0 && surface.height % 4 == 0)) {
+        return true;
+    }
+    ofWriteLog(OF_ERROR,
+               "error loading image - %s: its %u by %u picture is not made of whole blocks of 4 "
+               "by 4 pixels",
+               path.c_str(), surface.width, surface.height);
+    return false;
+}
+
+// A file shorter than the pixels its header declares is cut short, which the decoder would
+// report as a success with blank rows, or is made to have it allocate a large picture from a
+// few bytes.
+bool holdsItsPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
+    const std::optional<uint64_t> length = ofLeastFileLength(path, format);
+    if (length && ofFileByteReader(path).size() < *length) {
+        ofWriteLog(OF_ERROR,
+                   "error loading image - %s is shorter than the pixels its header declares",
+                   path.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format) {
@@ -138,14 +166,18 @@ bool ofImageFileSafeToDecode(const std::string& path, FREE_IMAGE_FORMAT format) 
     if (format == FIF_TARGA && !ofTgaSafeToDecode(path)) {
         return false;
     }
-    if (isPnm(format) && !ofPnmHeaderNumbersFit(path)) {
+    if (ofIsPnm(format) && !ofPnmHeaderNumbersFit(path)) {
         return false;
     }
     if (sizeReadable(format) && !sizeAllowed(path, format)) {
         return false;
     }
-    if (format == FIF_BMP) {
-        return ofBmpHoldsItsPixels(path);
+    if (format == FIF_DDS && !ddsBlocksWhole(path)) {
+        return false;
     }
-    return !isPnm(format) || ofPnmHoldsItsPixels(path);
+    if ((format == FIF_CUT && !ofCutPacketsFit(path)) ||
+        (format == FIF_RAS && !ofSunRasterRunsFit(path))) {
+        return false;
+    }
+    return holdsItsPixels(path, format);
 }

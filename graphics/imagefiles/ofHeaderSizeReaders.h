@@ -2,7 +2,10 @@
 
 #include <FreeImage.h>
 
+#include <cstdint>
 #include <string>
+
+#include "ofFileByteReader.h"
 
 // Whether the size of a file of this format is read here: WBMP and JPEG 2000 (codestream or
 // JP2), formats that FreeImage cannot load without their pixels and whose size lies in a
@@ -14,3 +17,7 @@ bool ofHasHeaderSizeReader(FREE_IMAGE_FORMAT format);
 // FreeImage would not decode either.
 bool ofReadHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
                       unsigned& height, unsigned& bitsPerPixel);
+
+// A WBMP header from the start of the file: only type 0 (black and white, no extension
+// headers) exists. The reader then stands where the rows begin.
+bool ofReadWbmpHeader(ofFileByteReader& file, uint32_t& width, uint32_t& height);

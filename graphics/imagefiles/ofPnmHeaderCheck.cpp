@@ -60,3 +60,8 @@ bool ofPnmHeaderNumbersFit(const std::string& path) {
     }
     return true;
 }
+
+bool ofIsPnm(FREE_IMAGE_FORMAT format) {
+    return format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
+           format == FIF_PPM || format == FIF_PPMRAW;
+}

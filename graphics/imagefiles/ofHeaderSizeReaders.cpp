@@ -31,12 +31,10 @@ bool readWbmpNumber(ofFileByteReader& file, uint32_t& value) {
     return false;
 }
 
-// Only type 0 (black and white, no extension headers) exists, and it decodes to 1 bit.
 bool readWbmpSize(ofFileByteReader& file, Size& size) {
-    uint32_t type = 0, width = 0, height = 0;
-    const bool read = readWbmpNumber(file, type) && type == 0 && file.next() == 0 &&
-                      readWbmpNumber(file, width) && readWbmpNumber(file, height);
-    size = {width, height, 1};
+    uint32_t width = 0, height = 0;
+    const bool read = ofReadWbmpHeader(file, width, height);
+    size = {width, height, 1};  // black and white
     return read;
 }
 
@@ -125,6 +123,12 @@ bool readJp2Size(ofFileByteReader& file, Size& size) {
 }
 
 }  // namespace
+
+bool ofReadWbmpHeader(ofFileByteReader& file, uint32_t& width, uint32_t& height) {
+    uint32_t type = 0;
+    return readWbmpNumber(file, type) && type == 0 && file.next() == 0 &&
+           readWbmpNumber(file, width) && readWbmpNumber(file, height);
+}
 
 bool ofHasHeaderSizeReader(FREE_IMAGE_FORMAT format) {
     return format == FIF_WBMP || format == FIF_J2K || format == FIF_JP2;

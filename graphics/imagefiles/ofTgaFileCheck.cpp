@@ -5,6 +5,7 @@
 
 #include "ofFileByteReader.h"
 #include "ofLog.h"
+#include "ofRunLengthChecks.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int filePixelBytes(int depth) {
     }
 }
 
-// Where the decoder starts on the packets: it skips the colour map only for 8- and 16-bit
+// Where the decoder starts on the pixels: it skips the colour map only for 8- and 16-bit
 // pictures, and rounds its size differently for each.
 uint64_t packetsOffset(const TgaHeader& header) {
     const uint64_t offset = headerBytes + header.idLength;
@@ -91,6 +92,11 @@ bool packetsFill(ofFileByteReader& file, uint64_t pixels, int pixelBytes) {
         filled += count;
     }
     return true;
+}
+
+// Colour-mapped, true-colour and grey pictures stored pixel by pixel.
+bool isUncompressed(const TgaHeader& header) {
+    return header.imageType >= 1 && header.imageType <= 3;
 }
 
 bool runLengthDataFits(ofFileByteReader& file, const TgaHeader& header, int pixelBytes) {
@@ -156,6 +162,16 @@ bool footerFits(ofFileByteReader& file, int depth) {
 
 }  // namespace
 
+std::optional<uint64_t> ofTgaLeastLength(ofFileByteReader& file) {
+    TgaHeader header{};
+    const int pixelBytes = readHeader(file, header) ? filePixelBytes(header.depth) : 0;
+    if (!isUncompressed(header) || pixelBytes == 0) {
+        return std::nullopt;
+    }
+    const uint64_t pixels = static_cast<uint64_t>(header.width) * header.height;
+    return packetsOffset(header) + pixels * pixelBytes;
+}
+
 bool ofTgaSafeToDecode(const std::string& path) {
     ofFileByteReader file(path);
     TgaHeader header{};
@@ -168,8 +184,6 @@ bool ofTgaSafeToDecode(const std::string& path) {
     if (!isRunLength(header) || pixelBytes == 0 || runLengthDataFits(file, header, pixelBytes)) {
         return true;
     }
-    ofWriteLog(OF_ERROR,
-               "error loading image - %s: its run-length data does not fit a %d by %d picture",
-               path.c_str(), header.width, header.height);
+    ofLogRunLengthMisfit(path, header.width, header.height);
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <FreeImage.h>
+
 #include <cstdint>
 #include <string>
 
@@ -22,3 +24,6 @@ bool ofReadPnmHeader(ofFileByteReader& file, ofPnmHeader& header);
 // the bitmap it writes into holds the absolute one. True when every number of the header, read
 // as FreeImage reads it, fits an int; otherwise logs the refusal.
 bool ofPnmHeaderNumbersFit(const std::string& path);
+
+// Whether the format is one of PNM's: bitmap, grey map or pixel map, text or binary.
+bool ofIsPnm(FREE_IMAGE_FORMAT format);

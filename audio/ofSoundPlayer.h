@@ -45,4 +45,5 @@ class ofSoundPlayer {
 
   private:
     void releaseSound();
+    void dropSound();
 };

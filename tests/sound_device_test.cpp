@@ -203,7 +203,7 @@ TEST_F(SoundDevice, ASoundThatEndsJustBeforeClosingIsFollowedByBuffersOfSilence)
 
 TEST_F(SoundDevice, ClosingAfterSilentBuffersDoesNotWait) {
     const std::function<void()> silentEndings[] = {
-        [] {},
+        [] { wait(100); },
         [&] {
             playShortTone();
             wait(300);

@@ -14,7 +14,8 @@ namespace {
 constexpr int USUAL_RATE = 48000;
 // A buffer of 40 ms or a little more (2048 frames at 48 kHz). Through PulseAudio on a busy
 // machine SDL's thread sometimes waits 40 ms for the server, which with 1024 frames held only
-// 16 ms of sound and broke up; 2048 frames kept the output whole and the latency under 50 ms.
+// 16 ms of sound and broke up; with 2048 gaps were rarer and the server's latency stayed
+// under 50 ms.
 constexpr int SHORTEST_BUFFER_MS = 40;
 // How long closing may go on sending silence so that the last sound sent plays out.
 constexpr std::chrono::milliseconds DRAIN_MARGIN{20};

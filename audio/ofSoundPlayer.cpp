@@ -15,14 +15,14 @@ unsigned loopMode(bool looping) {
 }  // namespace
 
 ofSoundPlayer::~ofSoundPlayer() {
-    unloadFile();
+    dropSound();
 }
 
 void ofSoundPlayer::loadFile(std::string fileName, bool stream) {
     fileName = ofResolveDataPath(fileName, false);
     overlapping = false;
     ofSoundInitSystem();
-    unloadFile();
+    dropSound();
     const unsigned mode =
         stream ? PLATFORM_SOUND_SOFTWARE | PLATFORM_SOUND_STREAM : PLATFORM_SOUND_SOFTWARE;
     lastResult = platformSoundCreateSound(ofSoundGetSystem(), fileName.c_str(), mode, &sound);
@@ -43,11 +43,19 @@ void ofSoundPlayer::unloadFile() {
     }
 }
 
-// A stream stays with the sound system; any other sound is released, and only once.
+// A stream stays, so the player can play it again; any other sound is released, and only once.
 void ofSoundPlayer::releaseSound() {
     if (!streaming) {
         platformSoundRelease(sound);
+        sound = PlatformSound{};
     }
+}
+
+// Unloads, and releases a stream too: once the player lets go of its handle nothing can play
+// it, and it would keep its file open until the sound system closes.
+void ofSoundPlayer::dropSound() {
+    unloadFile();
+    platformSoundRelease(sound);
     sound = PlatformSound{};
 }
 

@@ -46,4 +46,5 @@ class ofSoundPlayer {
 
   private:
     void releaseSound();
+    void dropSound();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 using PlatformSoundFill = void (*)(void* context, float* frames, int count);
 
 struct PlatformSoundFillTarget {
-    PlatformSoundFill fill;
-    void* context;
+    PlatformSoundFill fill = nullptr;
+    void* context = nullptr;
+    // When the device last took a buffer with sound in it, in steady-clock nanoseconds.
+    std::atomic<int64_t> lastAudible{0};
 };
 
 struct PlatformSoundDevice {
@@ -30,4 +33,7 @@ PlatformSoundDevice platformOpenSoundDevice(PlatformSoundFill fill, void* contex
                                             std::string& error);
 
 // Stops the device; once this returns, fill is no longer running and is never called again.
+// When the device took sound in its last few buffers, it first goes on taking silence for a
+// little over two buffers (150 ms at most), so that what it took plays out: SDL drops what a
+// sound server still holds when it closes.
 void platformCloseSoundDevice(PlatformSoundDevice& device);

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri libglew-dev
-  libfreetype-dev libfreeimage-dev libpoco-dev libsdl2-dev libsndfile1-dev libvorbis-dev
+  libfreetype-dev libfreeimage-dev libpoco-dev libsdl2-dev libasound2-dev libsndfile1-dev libvorbis-dev
   libgtest-dev fonts-liberation xvfb xauth xdotool
 )
 missing=()

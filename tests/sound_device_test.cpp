@@ -24,6 +24,8 @@ namespace {
 
 constexpr float SILENT = 1e-4f;
 
+using Clock = std::chrono::steady_clock;
+
 void wait(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -82,12 +84,14 @@ class SoundDevice : public testing::Test {
         const std::string path = dir.file("out.raw");
         useDiskSoundDevice(path);
         ofSoundInitSystem();
-        int rate = 0, bufferFrames = 0;
+        int rate = 0;
         EXPECT_EQ(platformSoundGetOutputFormat(ofSoundGetSystem(), &rate, &bufferFrames),
                   PLATFORM_SOUND_OK);
         EXPECT_GT(bufferFrames, 0);
         action();
+        const Clock::time_point closing = Clock::now();
         ofSoundCloseSystem();
+        closeMs = std::chrono::duration<double, std::milli>(Clock::now() - closing).count();
         const std::string bytes = readFileBytes(path);
         std::vector<float> frames(bytes.size() / sizeof(float));
         std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
@@ -98,8 +102,22 @@ class SoundDevice : public testing::Test {
         return sides;
     }
 
+    // Plays a 50 ms tone and waits until the mixer has sent its last frame to the device.
+    void playShortTone() {
+        const std::string short50ms =
+            writeWav(dir.file("short.wav"), {}, sineSamples(1000, 44100, 2205, 0.5f));
+        ofSoundPlayer player;
+        player.loadFile(short50ms);
+        player.play();
+        while (player.isPlaying()) {
+            wait(1);
+        }
+    }
+
     ScratchDir dir;
     std::string tone, level;
+    int bufferFrames = 0;  // the device's, as the last record found it
+    double closeMs = 0;    // how long the last record's close took
 };
 
 TEST_F(SoundDevice, AToneReachesTheDeviceAtItsFrequencyAndLevel) {
@@ -145,9 +163,9 @@ TEST_F(SoundDevice, ALoopingSoundKeepsSoundingPastItsLength) {
         })[0];
         if (looping) {
             // A busy machine may give the device's thread only part of the time waited, and
-            // closing the device may send one last buffer of silence.
+            // closing sends silence for a little over two buffers so the last sound plays out.
             EXPECT_GT(left.soundSeconds(), 0.1);
-            EXPECT_GT(left.soundEnd() + left.rate / 20, left.samples.size());
+            EXPECT_GT(left.soundEnd() + left.rate / 5, left.samples.size());
         } else {
             EXPECT_NEAR(left.soundSeconds(), 0.05, 0.002);
         }
@@ -172,6 +190,29 @@ TEST_F(SoundDevice, StoppingOneOrAllSilencesTheDevice) {
         EXPECT_NEAR(left.peak(), 0.5f, 0.01f);
         // At least the device's last buffer went out silent.
         EXPECT_LT(left.soundEnd() + left.rate / 50, left.samples.size());
+    }
+}
+
+// A sound server drops what it holds when SDL closes its stream: closing goes on sending
+// silence until the last sound sent has played out.
+TEST_F(SoundDevice, ASoundThatEndsJustBeforeClosingIsFollowedByBuffersOfSilence) {
+    const Track left = record([&] { playShortTone(); })[0];
+    EXPECT_NEAR(left.soundSeconds(), 0.05, 0.002);
+    EXPECT_GT(left.samples.size() - left.soundEnd(), size_t(bufferFrames));
+}
+
+TEST_F(SoundDevice, ClosingAfterSilentBuffersDoesNotWait) {
+    const std::function<void()> silentEndings[] = {
+        [] { wait(100); },
+        [&] {
+            playShortTone();
+            wait(300);
+        },
+    };
+    for (const auto& ending : silentEndings) {
+        const Track left = record(ending)[0];
+        // SDL itself takes up to three buffers to stop its thread; playing out would add two.
+        EXPECT_LT(closeMs, 4000.0 * bufferFrames / left.rate);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,6 +226,42 @@ TEST_F(SoundPlayer, UnloadingStopsAndReleasesOnceButKeepsAStream) {
     const PlatformSound stream = streamed.sound;
     streamed.unloadFile();
     EXPECT_EQ(platformSoundGetLength(stream, &length, PLATFORM_SOUND_UNIT_PCM), PLATFORM_SOUND_OK);
+    streamed.play();
+    EXPECT_TRUE(streamed.isPlaying());
+}
+
+// A stream keeps its file open while it plays, so the one a player lets go of must close it:
+// a program playing track after track would otherwise run out of files.
+TEST_F(SoundPlayer, AStreamNoPlayerCanReachClosesItsFile) {
+    const auto openFiles = [] {
+        const std::filesystem::directory_iterator fds("/proc/self/fd");
+        return std::distance(begin(fds), end(fds));
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::unique_ptr<ofSoundPlayer>&)> letGo;
+        long streamsLeft;  // the one just loaded
+    } cases[] = {
+        {"another stream", [&](auto& player) { player->loadFile(path, true); }, 1},
+        {"a decoded sound", [&](auto& player) { player->loadFile(path); }, 0},
+        {"a failed load", [&](auto& player) { player->loadFile("missing.wav"); }, 0},
+        {"the player's end", [&](auto& player) { player.reset(); }, 0},
+    };
+    capturedStdout([] { ofSoundInitSystem(); });
+    const auto before = openFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto player = std::make_unique<ofSoundPlayer>();
+        for (int i = 0; i < 10; ++i) {
+            player->loadFile(path, true);
+            player->play();
+        }
+        EXPECT_EQ(openFiles(), before + 1);
+        player->unloadFile();
+        EXPECT_EQ(openFiles(), before + 1);
+        capturedStdout([&] { c.letGo(player); });
+        EXPECT_EQ(openFiles(), before + c.streamsLeft);
+    }
 }
 
 TEST_F(SoundPlayer, LoadingAgainReplacesThePreviousSound) {

@@ -93,27 +93,23 @@ bool ofHasFixedHeaderSize(FREE_IMAGE_FORMAT format) {
     return format == FIF_DDS || format == FIF_SGI || format == FIF_RAS;
 }
 
-bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
-                       unsigned& height, unsigned& bitsPerPixel) {
-    const auto found = [&](unsigned w, unsigned h, unsigned bits) {
-        width = w;
-        height = h;
-        bitsPerPixel = bits;
-        return true;
-    };
+bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, ofPictureSize& size) {
     ofFileByteReader file(path);
     ofDdsSurface dds;
     ofSgiHeader sgi;
     ofSunRasterHeader sun;
     if (format == FIF_DDS && ofReadDdsSurface(file, dds)) {
         // Compressed surfaces decode to 32 bits, the others to at most that.
-        return found(dds.width, dds.height, 32);
+        size = {dds.width, dds.height, 32};
+        return true;
     }
     if (format == FIF_SGI && ofReadSgiHeader(file, sgi)) {
-        return found(sgi.width, sgi.height, sgiDecodedBits(sgi.channels));
+        size = {sgi.width, sgi.height, sgiDecodedBits(sgi.channels)};
+        return true;
     }
     if (format == FIF_RAS && ofReadSunRasterHeader(file, sun)) {
-        return found(sun.width, sun.height, sun.depth);
+        size = {sun.width, sun.height, sun.depth};
+        return true;
     }
     return false;
 }

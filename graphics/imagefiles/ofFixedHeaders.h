@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ofFileByteReader.h"
+#include "ofPictureSize.h"
 
 // DDS, SGI and Sun raster files keep their size at fixed places in a fixed header. FreeImage
 // cannot load the first two without their pixels, and loading a Sun raster header alone makes
@@ -61,7 +62,6 @@ uint64_t ofSunRasterPixelsOffset(const ofSunRasterHeader& header);
 uint64_t ofSunRasterPixelBytes(const ofSunRasterHeader& header);
 
 bool ofHasFixedHeaderSize(FREE_IMAGE_FORMAT format);
-// The width, height and decoded bits a pixel of a file of such a format. False for other
-// formats and for a file too short for its header.
-bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
-                       unsigned& height, unsigned& bitsPerPixel);
+// The size of a file of such a format. False for other formats and for a file too short for
+// its header.
+bool ofFixedHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, ofPictureSize& size);

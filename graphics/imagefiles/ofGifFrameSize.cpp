@@ -39,7 +39,7 @@ bool skipExtension(ofFileByteReader& file) {
 
 }  // namespace
 
-bool ofGifFrameSize(const std::string& path, unsigned& width, unsigned& height) {
+bool ofGifFrameSize(const std::string& path, ofPictureSize& size) {
     ofFileByteReader file(path);
     if (!skipScreen(file)) {
         return false;
@@ -57,7 +57,6 @@ bool ofGifFrameSize(const std::string& path, unsigned& width, unsigned& height) 
         return false;
     }
     const int codeBits = file.next();
-    width = ofLittleEndian(frame + 4, 2);
-    height = ofLittleEndian(frame + 6, 2);
+    size = {ofLittleEndian(frame + 4, 2), ofLittleEndian(frame + 6, 2), 8};
     return codeBits >= 0 && codeBits <= maxCodeBits;
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-struct Size {
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned bitsPerPixel = 0;
-};
-
 // Seven bits a byte, most significant first; the top bit says another byte follows. Four
 // bytes already hold more than any size allowed, so a longer number is not read.
 bool readWbmpNumber(ofFileByteReader& file, uint32_t& value) {
@@ -31,7 +25,7 @@ bool readWbmpNumber(ofFileByteReader& file, uint32_t& value) {
     return false;
 }
 
-bool readWbmpSize(ofFileByteReader& file, Size& size) {
+bool readWbmpSize(ofFileByteReader& file, ofPictureSize& size) {
     uint32_t width = 0, height = 0;
     const bool read = ofReadWbmpHeader(file, width, height);
     size = {width, height, 1};  // black and white
@@ -49,7 +43,7 @@ unsigned jpeg2000DecodedBits(unsigned components, unsigned sampleBits) {
 // grid, the number of components and the first one's sample depth.
 const int codestreamHeaderBytes = 43;
 
-bool readCodestreamSize(ofFileByteReader& file, Size& size) {
+bool readCodestreamSize(ofFileByteReader& file, ofPictureSize& size) {
     uint8_t header[codestreamHeaderBytes];
     if (!file.read(header, codestreamHeaderBytes) || ofBigEndian(header, 4) != 0xff4fff51) {
         return false;
@@ -109,7 +103,7 @@ bool findBox(ofFileByteReader& file, const char* type, uint64_t& end) {
 
 // The image header box inside the header box: height, width, number of components and their
 // depth less one (255 when they differ). OpenJPEG refuses a codestream of another size.
-bool readJp2Size(ofFileByteReader& file, Size& size) {
+bool readJp2Size(ofFileByteReader& file, ofPictureSize& size) {
     uint64_t end = file.size();
     uint8_t header[11];
     if (!findBox(file, "jp2h", end) || !findBox(file, "ihdr", end) ||
@@ -134,20 +128,16 @@ bool ofHasHeaderSizeReader(FREE_IMAGE_FORMAT format) {
     return format == FIF_WBMP || format == FIF_J2K || format == FIF_JP2;
 }
 
-bool ofReadHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
-                      unsigned& height, unsigned& bitsPerPixel) {
+bool ofReadHeaderSize(const std::string& path, FREE_IMAGE_FORMAT format, ofPictureSize& size) {
     ofFileByteReader file(path);
-    Size size;
-    bool read = false;
-    if (format == FIF_WBMP) {
-        read = readWbmpSize(file, size);
-    } else if (format == FIF_J2K) {
-        read = readCodestreamSize(file, size);
-    } else if (format == FIF_JP2) {
-        read = readJp2Size(file, size);
+    switch (format) {
+        case FIF_WBMP:
+            return readWbmpSize(file, size);
+        case FIF_J2K:
+            return readCodestreamSize(file, size);
+        case FIF_JP2:
+            return readJp2Size(file, size);
+        default:
+            return false;
     }
-    width = size.width;
-    height = size.height;
-    bitsPerPixel = size.bitsPerPixel;
-    return read;
 }

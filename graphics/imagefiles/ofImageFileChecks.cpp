@@ -21,12 +21,6 @@ const uint64_t maxPixels = uint64_t{256} << 20;
 // Deep pictures (16 bits a channel, floating point) get no more memory than 32-bit ones.
 const uint64_t maxDecodedBytes = maxPixels * 4;
 
-struct PictureSize {
-    uint64_t width = 0;
-    uint64_t height = 0;
-    uint64_t bitsPerPixel = 0;
-};
-
 // Formats whose size can be read without decoding: FreeImage loads most headers alone, and
 // a few others are read here.
 bool sizeReadable(FREE_IMAGE_FORMAT format) {
@@ -34,38 +28,32 @@ bool sizeReadable(FREE_IMAGE_FORMAT format) {
            FreeImage_FIFSupportsNoPixels(format);
 }
 
-bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, unsigned& width,
-                    unsigned& height, unsigned& bits) {
+bool headerOnlySize(const std::string& path, FREE_IMAGE_FORMAT format, ofPictureSize& size) {
     FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
     if (header == nullptr) {
         return false;
     }
-    width = FreeImage_GetWidth(header);
-    height = FreeImage_GetHeight(header);
-    bits = FreeImage_GetBPP(header);
+    size = {FreeImage_GetWidth(header), FreeImage_GetHeight(header), FreeImage_GetBPP(header)};
     FreeImage_Unload(header);
     return true;
 }
 
-bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, PictureSize& size) {
-    unsigned width = 0, height = 0, bits = 8;
-    bool read = false;
+bool readSize(const std::string& path, FREE_IMAGE_FORMAT format, ofPictureSize& size) {
     if (format == FIF_GIF) {
-        read = ofGifFrameSize(path, width, height);
-    } else if (ofHasFixedHeaderSize(format)) {
-        read = ofFixedHeaderSize(path, format, width, height, bits);
-    } else if (ofHasHeaderSizeReader(format)) {
-        read = ofReadHeaderSize(path, format, width, height, bits);
-    } else {
-        read = headerOnlySize(path, format, width, height, bits);
+        return ofGifFrameSize(path, size);
     }
-    size = {width, height, bits};
-    return read;
+    if (ofHasFixedHeaderSize(format)) {
+        return ofFixedHeaderSize(path, format, size);
+    }
+    if (ofHasHeaderSizeReader(format)) {
+        return ofReadHeaderSize(path, format, size);
+    }
+    return headerOnlySize(path, format, size);
 }
 
-bool withinLimits(const PictureSize& size) {
-    const uint64_t pixels = size.width * size.height;
-    const uint64_t pixelBytes = std::max<uint64_t>(4, (size.bitsPerPixel + 7) / 8);
+bool withinLimits(const ofPictureSize& size) {
+    const uint64_t pixels = uint64_t{size.width} * size.height;
+    const uint64_t pixelBytes = std::max<uint64_t>(4, (uint64_t{size.bitsPerPixel} + 7) / 8);
     return size.width <= maxSide && size.height <= maxSide && pixels <= maxPixels &&
            pixels * pixelBytes <= maxDecodedBytes;
 }
@@ -107,18 +95,16 @@ bool refusedFormat(FREE_IMAGE_FORMAT format) {
 }
 
 bool sizeAllowed(const std::string& path, FREE_IMAGE_FORMAT format) {
-    PictureSize size;
+    ofPictureSize size;
     if (!readSize(path, format, size)) {
         ofWriteLog(OF_ERROR, "error loading image - could not read %s", path.c_str());
         return false;
     }
     if (!withinLimits(size)) {
         ofWriteLog(OF_ERROR,
-                   "error loading image - %s is too large: %llu by %llu pixels of %llu bits (at "
-                   "most 16384 a side, 256 megapixels, 1 GB decoded)",
-                   path.c_str(), static_cast<unsigned long long>(size.width),
-                   static_cast<unsigned long long>(size.height),
-                   static_cast<unsigned long long>(size.bitsPerPixel));
+                   "error loading image - %s is too large: %u by %u pixels of %u bits (at most "
+                   "16384 a side, 256 megapixels, 1 GB decoded)",
+                   path.c_str(), size.width, size.height, size.bitsPerPixel);
         return false;
     }
     return true;
@@ -144,8 +130,9 @@ bool ddsBlocksWhole(const std::string& path) {
 // report as a success with blank rows, or is made to have it allocate a large picture from a
 // few bytes.
 bool holdsItsPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
-    const std::optional<uint64_t> length = ofLeastFileLength(path, format);
-    if (length && ofFileByteReader(path).size() < *length) {
+    ofFileByteReader file(path);
+    const std::optional<uint64_t> length = ofLeastFileLength(file, format);
+    if (length && file.size() < *length) {
         ofWriteLog(OF_ERROR,
                    "error loading image - %s is shorter than the pixels its header declares",
                    path.c_str());

@@ -169,8 +169,7 @@ Length photoCdLength() {
 
 }  // namespace
 
-std::optional<uint64_t> ofLeastFileLength(const std::string& path, FREE_IMAGE_FORMAT format) {
-    ofFileByteReader file(path);
+std::optional<uint64_t> ofLeastFileLength(ofFileByteReader& file, FREE_IMAGE_FORMAT format) {
     switch (format) {
         case FIF_BMP:
             return bmpLength(file);

@@ -32,7 +32,7 @@ bool readHeader(ofFileByteReader& file, TgaHeader& header) {
     if (!file.read(b, headerBytes)) {
         return false;
     }
-    auto word = [&b](int at) { return b[at] | b[at + 1] << 8; };
+    const auto word = [&b](int at) { return static_cast<int>(ofLittleEndian(b + at, 2)); };
     header = {b[0], b[1], b[2], word(5), b[7], word(12), word(14), b[16]};
     return true;
 }
@@ -115,7 +115,7 @@ bool runLengthDataFits(ofFileByteReader& file, const TgaHeader& header, int pixe
 uint32_t readLittleEndian32(ofFileByteReader& file) {
     uint8_t b[4] = {};
     file.read(b, sizeof b);
-    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+    return ofLittleEndian(b, 4);
 }
 
 bool hasFooter(ofFileByteReader& file) {

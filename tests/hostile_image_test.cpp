@@ -225,40 +225,50 @@ class HostileImageTest : public testing::Test {
         return read;
     }
 
+    // A file and what its refusal logs after its path.
+    struct Refusal {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+
+    // Each file is refused with its message well within a second, and all of them together in
+    // little memory: the decoder never gets to allocate the picture.
+    void expectRefusedQuicklyInLittleMemory(const std::vector<Refusal>& refusals) {
+        const long peakBefore = peakResidentKilobytes();
+        for (const Refusal& refusal : refusals) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::string log = refusedLoadLog(refusal.name, refusal.bytes);
+            const auto took = std::chrono::steady_clock::now() - start;
+            EXPECT_EQ(log, "OF_ERROR: error loading image - " + scratch.file(refusal.name) +
+                               refusal.message + "\n");
+            EXPECT_LT(took, std::chrono::milliseconds(500)) << refusal.name;
+        }
+        EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024);
+    }
+
     ScratchDir scratch;
 };
 
 TEST_F(HostileImageTest, HugePicturesAreRefusedFromTheirHeaderQuicklyAndInLittleMemory) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        const char* size;
+    const auto tooLarge = [](const std::string& size) {
+        return " is too large: " + size + " (at most 16384 a side, 256 megapixels, 1 GB decoded)";
     };
-    const Case cases[] = {
-        {"huge.bmp", bmpHeader(100000, 100000), "100000 by 100000 pixels of 24 bits"},
-        {"huge.png", pngHeader(100000, 100000), "100000 by 100000 pixels of 24 bits"},
-        {"huge.gif", gifHeader(65535, 65535), "65535 by 65535 pixels of 8 bits"},
-        {"huge.tga", tgaHeader(2, 65535, 65535), "65535 by 65535 pixels of 24 bits"},
-        {"huge.sgi", sgiHeader(65535, 65535), "65535 by 65535 pixels of 24 bits"},
-        {"huge.dds", ddsHeader(100000, 100000), "100000 by 100000 pixels of 32 bits"},
-        {"huge.wbmp", wbmpHeader(100000, 100000), "100000 by 100000 pixels of 1 bits"},
-        {"huge.j2k", jpeg2000Codestream(60000, 60000), "60000 by 60000 pixels of 24 bits"},
-        {"huge.jp2", jp2Picture(60000, 60000), "60000 by 60000 pixels of 24 bits"},
-        {"square.wbmp", wbmpHeader(16384, 16385), "16384 by 16385 pixels of 1 bits"},
-        {"long.bmp", bmpHeader(16385, 1), "16385 by 1 pixels of 24 bits"},
-        {"square.png", pngHeader(16384, 16385), "16384 by 16385 pixels of 24 bits"},
-    };
-    const long peakBefore = peakResidentKilobytes();
-    for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::string log = refusedLoadLog(c.name, c.bytes);
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(log, "OF_ERROR: error loading image - " + scratch.file(c.name) +
-                           " is too large: " + c.size +
-                           " (at most 16384 a side, 256 megapixels, 1 GB decoded)\n");
-        EXPECT_LT(took, std::chrono::milliseconds(500)) << c.name;
-    }
-    EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024);
+    expectRefusedQuicklyInLittleMemory({
+        {"huge.bmp", bmpHeader(100000, 100000), tooLarge("100000 by 100000 pixels of 24 bits")},
+        {"huge.png", pngHeader(100000, 100000), tooLarge("100000 by 100000 pixels of 24 bits")},
+        {"huge.gif", gifHeader(65535, 65535), tooLarge("65535 by 65535 pixels of 8 bits")},
+        {"huge.tga", tgaHeader(2, 65535, 65535), tooLarge("65535 by 65535 pixels of 24 bits")},
+        {"huge.sgi", sgiHeader(65535, 65535), tooLarge("65535 by 65535 pixels of 24 bits")},
+        {"huge.dds", ddsHeader(100000, 100000), tooLarge("100000 by 100000 pixels of 32 bits")},
+        {"huge.wbmp", wbmpHeader(100000, 100000), tooLarge("100000 by 100000 pixels of 1 bits")},
+        {"huge.j2k", jpeg2000Codestream(60000, 60000),
+         tooLarge("60000 by 60000 pixels of 24 bits")},
+        {"huge.jp2", jp2Picture(60000, 60000), tooLarge("60000 by 60000 pixels of 24 bits")},
+        {"square.wbmp", wbmpHeader(16384, 16385), tooLarge("16384 by 16385 pixels of 1 bits")},
+        {"long.bmp", bmpHeader(16385, 1), tooLarge("16385 by 1 pixels of 24 bits")},
+        {"square.png", pngHeader(16384, 16385), tooLarge("16384 by 16385 pixels of 24 bits")},
+    });
 }
 
 TEST_F(HostileImageTest, RunLengthTgaLoadsWhenItsPacketsFillThePicture) {
@@ -374,12 +384,7 @@ TEST_F(HostileImageTest, FilesClaimingMorePixelsThanTheyHoldAreRefusedQuicklyAnd
     // A run-length SGI picture whose only row starts past the end of the file.
     const std::string rowOutside =
         sgiHeader(4, 1, 1, true) + bigEndian32(100000) + bigEndian32(2) + "\x04\x01";
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectRefusedQuicklyInLittleMemory({
         {"claims.tga", tgaHeader(2, 16128, 11776), shorter},
         {"claims-32.tga", tgaHeader(2, 12182, 10799, 32), shorter},
         {"claims-mapped.tga", tgaHeader(1, 9023, 8596, 8) + std::string(768, '\0'), shorter},
@@ -395,17 +400,7 @@ TEST_F(HostileImageTest, FilesClaimingMorePixelsThanTheyHoldAreRefusedQuicklyAnd
         {"claims.wbmp", wbmpHeader(16000, 16000), shorter},
         {"claims.cut", cutHeader(8000, 8000) + "\xff\x01",
          ": its run-length data does not fit a 8000 by 8000 picture"},
-    };
-    const long peakBefore = peakResidentKilobytes();
-    for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::string log = refusedLoadLog(c.name, c.bytes);
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(log,
-                  "OF_ERROR: error loading image - " + scratch.file(c.name) + c.message + "\n");
-        EXPECT_LT(took, std::chrono::milliseconds(500)) << c.name;
-    }
-    EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024);
+    });
 }
 
 // Rows of a grey picture top to bottom: white, mid grey, black.

@@ -22,6 +22,7 @@
 #include "ofSoundSystem.h"
 #include "platform_sound.h"
 #include "platform_sound_mixer.h"
+#include "sound_file_writer.h"
 #include "platform_sound_source.h"
 
 namespace {
@@ -36,17 +37,11 @@ using Clock = std::chrono::steady_clock;
 std::string writeTone() {
     char path[] = "/tmp/sound-bench-XXXXXX.wav";
     close(mkstemps(path, 4));
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     std::vector<float> frames(2 * 44100);
     for (size_t i = 0; i < frames.size(); ++i) {
         frames[i] = 0.01f * std::sin(0.06f * i);
     }
-    SNDFILE* file = sf_open(path, SFM_WRITE, &info);
-    sf_writef_float(file, frames.data(), 44100);
-    sf_close(file);
+    saveSoundSamples(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, frames);
     return path;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sound_file_writer.h"
+
 namespace {
 
 constexpr int RATE = 48000;
@@ -27,21 +29,6 @@ constexpr ToneFile TONE_FILES[] = {
     {"tone.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
 };
 
-bool write(const std::string& path, int format, const std::vector<float>& samples) {
-    SF_INFO info{};
-    info.samplerate = RATE;
-    info.channels = 1;
-    info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), sf_strerror(nullptr));
-        return false;
-    }
-    const auto written = sf_writef_float(file, samples.data(), sf_count_t(samples.size()));
-    sf_close(file);
-    return written == sf_count_t(samples.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +41,8 @@ int main(int argc, char** argv) {
         samples[i] = 0.5f * float(std::sin(2 * M_PI * 440 * double(i) / RATE));
     }
     for (const ToneFile& tone : TONE_FILES) {
-        if (!write(std::string(argv[1]) + "/" + tone.name, tone.format, samples)) {
+        if (!saveSoundSamples(std::string(argv[1]) + "/" + tone.name, tone.format, RATE, 1,
+                              samples)) {
             return 1;
         }
     }

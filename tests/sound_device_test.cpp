@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -75,6 +74,7 @@ class SoundDevice : public testing::Test {
         tone = writeWav(dir.file("tone.wav"), {44100, 1, 16, 1},
                         sineSamples(1000, 44100, 44100, 0.5f));
         level = writeWav(dir.file("level.wav"), {}, constantSamples(0.25f, 44100));
+        short50ms = writeWav(dir.file("short.wav"), {}, sineSamples(1000, 44100, 2205, 0.5f));
     }
     void TearDown() override { ofSoundCloseSystem(); }
 
@@ -94,7 +94,9 @@ class SoundDevice : public testing::Test {
         closeMs = std::chrono::duration<double, std::milli>(Clock::now() - closing).count();
         const std::string bytes = readFileBytes(path);
         std::vector<float> frames(bytes.size() / sizeof(float));
-        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
+        // A device closed before its first buffer leaves an empty file.
+        std::copy_n(bytes.data(), frames.size() * sizeof(float),
+                    reinterpret_cast<char*>(frames.data()));
         std::vector<Track> sides(2, Track{{}, rate});
         for (size_t i = 0; i < frames.size(); ++i) {
             sides[i % 2].samples.push_back(frames[i]);
@@ -104,8 +106,6 @@ class SoundDevice : public testing::Test {
 
     // Plays a 50 ms tone and waits until the mixer has sent its last frame to the device.
     void playShortTone() {
-        const std::string short50ms =
-            writeWav(dir.file("short.wav"), {}, sineSamples(1000, 44100, 2205, 0.5f));
         ofSoundPlayer player;
         player.loadFile(short50ms);
         player.play();
@@ -115,7 +115,7 @@ class SoundDevice : public testing::Test {
     }
 
     ScratchDir dir;
-    std::string tone, level;
+    std::string tone, level, short50ms;
     int bufferFrames = 0;  // the device's, as the last record found it
     double closeMs = 0;    // how long the last record's close took
 };
@@ -150,8 +150,6 @@ TEST_F(SoundDevice, AToneReachesTheDeviceAtItsFrequencyAndLevel) {
 }
 
 TEST_F(SoundDevice, ALoopingSoundKeepsSoundingPastItsLength) {
-    const std::string short50ms =
-        writeWav(dir.file("short.wav"), {}, sineSamples(1000, 44100, 2205, 0.5f));
     for (bool looping : {false, true}) {
         SCOPED_TRACE(looping);
         const Track left = record([&] {
@@ -231,19 +229,17 @@ TEST_F(SoundDevice, OverlappingPlaysAddUp) {
 }
 
 TEST_F(SoundDevice, TheSpectrumShowsWhatTheDevicePlays) {
-    int rate = 0, bufferFrames = 0;
     std::vector<float> bins(512);
-    record([&] {
+    const Track left = record([&] {
         ofSoundPlayer player;
         player.loadFile(tone);
         player.play();
         wait(150);
-        platformSoundGetOutputFormat(ofSoundGetSystem(), &rate, &bufferFrames);
         platformSoundGetSpectrum(ofSoundGetSystem(), bins.data(), 512, 0,
                                  PLATFORM_SOUND_WINDOW_HANNING);
-    });
+    })[0];
     // 512 bins span 0 Hz to half the device's rate.
-    const long toneBin = std::lround(1000.0 * 1024 / rate);
+    const long toneBin = std::lround(1000.0 * 1024 / left.rate);
     const auto peak = std::max_element(bins.begin(), bins.end());
     EXPECT_NEAR(peak - bins.begin(), toneBin, 1);
     EXPECT_GT(*peak, 0.3f);
